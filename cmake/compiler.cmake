@@ -1,0 +1,21 @@
+add_compile_options(
+  -Wall -Wextra -Wpedantic -Werror
+  # Tables are written with designated initialisers that leave most fields at their defaults.
+  -Wno-missing-field-initializers
+  # The rules' arithmetic must round the same on every machine.
+  -ffp-contract=off
+  # Tracebacks name files relative to the project.
+  "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/="
+)
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC reports these falsely inside std::string and std::variant once they are inlined.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
+
+if(LANCHUAN_SANITIZE)
+  set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  add_compile_options(${sanitizers} -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(${sanitizers})
+endif()

@@ -1,0 +1,34 @@
+#include "support/test_host.hpp"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace lanchuan {
+namespace {
+
+constexpr std::int64_t some_day = 1'800'000'000;
+
+}  // namespace
+
+TemporaryFolder::TemporaryFolder() {
+  std::string name = std::filesystem::temp_directory_path() / "lanchuan-test-XXXXXX";
+  if (!::mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
+  path_ = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+TestHost::TestHost(std::uint32_t seed)
+    : Host{.files = WritableArea(TemporaryFolder::path()),
+           .clock = Clock(some_day + seed),
+           .random = RandomGenerator(seed)} {
+  print = [this](std::string_view line) { console.emplace_back(line); };
+  message_box = [this](std::string_view title, std::string_view text) {
+    boxes.push_back({std::string(title), std::string(text)});
+  };
+}
+
+}  // namespace lanchuan
