@@ -1,0 +1,14 @@
+// The game's data tables. Each lives in the file of its name, which builds its list of rows.
+#pragma once
+
+#include "platform/value/value.hpp"
+
+namespace lanchuan {
+
+// Registers every table with the record store.
+void load_data_modules();
+
+TableRef build_o_misc();
+TableRef build_o_typedef();
+
+}  // namespace lanchuan
