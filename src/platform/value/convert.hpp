@@ -63,9 +63,6 @@ struct Convert<std::shared_ptr<T>> {
   }
 };
 
-template <class T>
-concept NotValue = !std::same_as<T, Value>;
-
 template <NotValue T>
 struct Convert<std::optional<T>> {
   static Value to(const std::optional<T>& typed) { return typed ? Value(*typed) : Value(); }
@@ -126,11 +123,6 @@ struct Convert<E> {
       return static_cast<E>(value.as<std::underlying_type_t<E>>());
     }
   }
-};
-
-template <class T>
-concept ConvertsItself = requires(const T& typed) {
-  typed.to_value();
 };
 
 template <ConvertsItself T>

@@ -46,12 +46,24 @@ class Function final : public Object {
 
 // How a C++ type becomes a value (`to`) and is read back (`from`); see convert.hpp.
 template <class T>
-struct Convert {};
+struct Convert;
 
 template <class T>
-concept ConvertsToValue = requires(const T& from) {
-  Convert<T>::to(from);
+concept NotValue = !std::same_as<T, Value>;
+template <class T>
+concept ConvertsItself = requires(const T& typed) {
+  typed.to_value();
 };
+
+template <class T>
+inline constexpr bool converts_to_value = std::is_enum_v<T> || ConvertsItself<T>;
+template <NotValue T>
+inline constexpr bool converts_to_value<std::optional<T>> = true;
+template <NotValue T>
+inline constexpr bool converts_to_value<std::vector<T>> = true;
+
+template <class T>
+concept ConvertsToValue = converts_to_value<T>;
 
 class Value {
  public:
@@ -165,7 +177,7 @@ class Args {
   auto begin() const { return values_.begin(); }
   auto end() const { return values_.end(); }
 
-  Args from(std::size_t first) const { return first < size() ? values_.subspan(first) : Args(); }
+  Args from(std::size_t first) const { return values_.subspan(first < size() ? first : size()); }
   Args up_to_first_nothing() const;
   ValueList copy() const { return {begin(), end()}; }
 
