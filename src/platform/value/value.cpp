@@ -151,10 +151,11 @@ Value parse_number(std::string_view text) {
   if (text.empty() || text.find_first_of(".0123456789") != 0) return {};
 
   const bool hexadecimal = text.starts_with("0x") || text.starts_with("0X");
-  if (hexadecimal && text.substr(2).starts_with('-')) return {};
-  const auto whole = hexadecimal ? read_whole_text<std::int64_t>(text.substr(2), 16)
-                                 : read_whole_text<std::int64_t>(text, 10);
-  if (whole) return negative ? -*whole : *whole;
+  const auto size = hexadecimal ? read_whole_text<std::uint64_t>(text.substr(2), 16)
+                                : read_whole_text<std::uint64_t>(text, 10);
+  // The integers reach one further below zero than above it.
+  const std::uint64_t largest = std::uint64_t{INT64_MAX} + (negative ? 1 : 0);
+  if (size && *size <= largest) return static_cast<std::int64_t>(negative ? -*size : *size);
   if (const auto real = read_whole_text<double>(text)) return negative ? -*real : *real;
   return {};
 }
