@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the tests.
+#
+#   ./test.sh [asan] [ctest arguments]
+set -euo pipefail
+cd "$(dirname -- "$(realpath -- "${BASH_SOURCE[0]}")")"
+source scripts/packages.sh
+source scripts/configure.sh
+
+preset=release
+if [[ ${1-} == asan ]]; then
+  preset=asan
+  shift
+fi
+
+install_packages play test
+configure "$preset" LANCHUAN_REQUIRE_TESTS=ON
+cmake --build --preset "$preset"
+
+# No test may reach the player's own saves.
+XDG_DATA_HOME=$(realpath -- "$(mktemp -d)")
+export XDG_DATA_HOME
+trap 'rm -rf -- "$XDG_DATA_HOME"' EXIT
+ctest --preset "$preset" --parallel "$(nproc)" "$@"
