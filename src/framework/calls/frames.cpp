@@ -58,7 +58,7 @@ std::optional<std::source_location> origin_of(const std::exception& error) {
 
 FrameScope::FrameScope(const Frame& frame) : stack_(*GF::state<Frames>().running) {
   Frames& frames = GF::state<Frames>();
-  // The framework's own calls, such as that of a handler after its program, move no line.
+  // An operation has no statements of its own: its line stays that of its call.
   if (!stack_.frames.empty() && stack_.frames.back().kind != FrameKind::native) {
     stack_.frames.back().line = frame.called_from;
     if (frames.hook) report(frames, FrameEvent::line, stack_);

@@ -2,7 +2,8 @@
 // and an error that reaches the top of one is trapped there: printed, logged and shown.
 //
 // A coroutine that is abandoned in mid-wait has its stack unwound so that it can be freed. For that
-// reason never wait inside a `catch` or a destructor, and let no `catch (...)` swallow what it gets.
+// reason never wait inside a `catch` or a destructor, and let no `catch (...)` swallow what it
+// gets.
 #pragma once
 
 #include <functional>
@@ -18,7 +19,7 @@ class Coroutine;
 class Fiber;
 using CoroutineRef = std::shared_ptr<Coroutine>;
 
-// Idle coroutines; the one returned last is taken first.
+// Idle coroutines; the one returned last is taken first. A pool must last as long as the game.
 using CoroutinePool = std::vector<CoroutineRef>;
 
 class Coroutine final : public Object {
@@ -29,7 +30,7 @@ class Coroutine final : public Object {
   using Body = std::function<void(Args)>;
   using ExitStep = std::function<void(const CoroutineRef&)>;
 
-  explicit Coroutine(std::weak_ptr<CoroutinePool> pool);
+  explicit Coroutine(CoroutinePool& pool);
   ~Coroutine() override;
   std::string_view type_name() const override { return "coroutine"; }
 
@@ -68,7 +69,7 @@ class Coroutine final : public Object {
   Args switch_out();
 
   std::unique_ptr<Fiber> fiber_;
-  std::weak_ptr<CoroutinePool> pool_;
+  CoroutinePool& pool_;
   Body body_;  // unset while it is idle
   ExitStep on_exit_;
   Args passed_;
@@ -76,6 +77,7 @@ class Coroutine final : public Object {
   Status status_ = Status::suspended;
   std::uint64_t use_ = 0;
   int holds_ = 0;
+  bool may_wait_ = true;
   bool unwinding_ = false;
 };
 
@@ -83,8 +85,7 @@ namespace co {
 
 // A suspended coroutine that runs `body` when it is next resumed, then `on_exit`, and then goes
 // back to the pool.
-CoroutineRef create(Coroutine::Body body, Coroutine::ExitStep on_exit,
-                    const std::shared_ptr<CoroutinePool>& pool);
+CoroutineRef create(Coroutine::Body body, Coroutine::ExitStep on_exit, CoroutinePool& pool);
 
 // Null on the main thread.
 CoroutineRef running();
@@ -95,7 +96,9 @@ CoroutineRef must_be_running(std::string_view operation, CallSite from);
 Args yield(CallSite from = std::source_location::current());
 
 // Gives a coroutine up. `free_abandoned` frees it unless by then something holds it.
-void abandon(const CoroutineRef& co);
+// One that is given up while it runs goes on to its next wait; `Waits::refuse` ends it there.
+enum class Waits { allow, refuse };
+void abandon(const CoroutineRef& co, Waits waits = Waits::allow);
 void free_abandoned();
 
 // How many coroutines have a stack, idle ones included.

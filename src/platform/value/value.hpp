@@ -71,6 +71,7 @@ class Value {
 
   Value() noexcept;
   Value(std::nullopt_t) noexcept : Value() {}
+  Value(std::nullptr_t) noexcept : Value() {}
   template <std::integral T>
   Value(T whole) noexcept {
     if constexpr (std::same_as<T, bool>) {
