@@ -24,7 +24,10 @@ bool auto_save_step(std::optional<double> /*time*/, int /*position*/) {
 
 }  // namespace
 
-void load_gfsave() { GF::update().push_back(auto_save_step); }
+void load_gfsave() {
+  GF::journal().needLoadEventFile = true;
+  GF::update().push_back(auto_save_step);
+}
 
 namespace GF {
 
