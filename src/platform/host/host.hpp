@@ -12,6 +12,8 @@
 
 namespace lanchuan {
 
+class AudioOutput;
+
 inline constexpr int desktop_platform = 1;
 
 struct Host {
@@ -27,6 +29,11 @@ struct Host {
   // Runs a global function in another project's game. Unset where there is no other project.
   std::function<void(std::string_view project, std::string_view function, std::string_view text)>
       call_project;
+
+  // Where the pictures, frame lists and sounds lie.
+  std::filesystem::path resource_folder;
+  // Null for a silent game.
+  AudioOutput* audio = nullptr;
 
   int platform_number = desktop_platform;
   bool in_editor = false;
