@@ -77,7 +77,9 @@ void Log(LogType type, Args values) {
   const double now = host().clock.processor_time();
   std::string line = fmt::format("{},{},{:.6f},{:.6f},", name_of(type), local_date_and_time(), now,
                                  now - logs.previous_line_time);
+  const std::size_t text_start = line.size();
   for (const Value& value : values) line += '"' + value.to_text() + ' ';
+  if (type == LogType::ERROR && host().error_logged) host().error_logged(line.substr(text_start));
   line += "\"\n";
   logs.previous_line_time = now;
 

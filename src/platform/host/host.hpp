@@ -26,6 +26,8 @@ struct Host {
   std::function<void(std::string_view line)> print;
   // Shows a modal box and returns when it is closed.
   std::function<void(std::string_view title, std::string_view text)> message_box;
+  // Hears the text of each ERROR line of the log. May be unset.
+  std::function<void(std::string_view text)> error_logged;
   // Runs a global function in another project's game. Unset where there is no other project.
   std::function<void(std::string_view project, std::string_view function, std::string_view text)>
       call_project;
@@ -37,6 +39,9 @@ struct Host {
 
   int platform_number = desktop_platform;
   bool in_editor = false;
+
+  // Set by the game to end the process. No further frame runs, and nothing is saved.
+  bool quit_requested = false;
 };
 
 }  // namespace lanchuan
