@@ -16,6 +16,9 @@ namespace lanchuan {
 class Engine;
 class FontLibrary;
 
+// The share of the square of a Chinese character that lies above the baseline, in every face.
+inline constexpr double em_above_baseline = 0.86;
+
 struct TextStyle {
   Color color = 0;
   Color shadowColor = 0;    // of the shadow and of the outline

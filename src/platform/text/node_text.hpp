@@ -86,7 +86,9 @@ class NodeText {
   const TextLayout& layout() const;
   int typed_length() const;
   void content_changed();
-  void edited();
+  void caret_moved();
+  void blink();
+  Color own_color() const;
 
   // The part of a line that shows, and the top left corner of its first cell.
   struct Run {

@@ -1,0 +1,91 @@
+#include "platform/text/font_library.hpp"
+
+#include <span>
+
+#include "platform/text/markup.hpp"
+
+namespace lanchuan {
+namespace {
+
+struct StandIn {
+  std::string_view face_name;
+  const char* pattern;
+  double weight;
+  bool bold_latin = false;
+};
+
+// The first also serves a face that has no row.
+constexpr StandIn stand_ins[] = {
+    {"楷体", "LXGW WenKai:weight=80:lang=zh-cn", 0.012},
+    {"宋体", "AR PL UMing CN:lang=zh-cn", 0.022},
+    {"隶书", "LXGW WenKai:weight=200:lang=zh-cn", 0.016, true},
+    {"行书", "AR PL UKai CN:lang=zh-cn", 0.026, true},
+};
+
+// Drawn for cells half an em wide, which the Chinese faces' own letters are not.
+constexpr StandIn latin{{}, "LXGW WenKai Mono:weight=80:spacing=100", 0.012};
+constexpr StandIn bold_latin{{}, "LXGW WenKai Mono:weight=200:spacing=100", 0.008};
+
+const StandIn& stand_in_for(std::string_view face_name, char32_t code) {
+  const StandIn* chosen = &stand_ins[0];
+  for (const StandIn& row : stand_ins) {
+    if (row.face_name == face_name) chosen = &row;
+  }
+  if (!is_half_width(code)) return *chosen;
+  return chosen->bold_latin ? bold_latin : latin;
+}
+
+bool draws(FT_Face face, char32_t code) { return face && FT_Get_Char_Index(face, code) != 0; }
+
+}  // namespace
+
+FontLibrary::FontLibrary() : config_(FcInitLoadConfigAndFonts()) {
+  FT_Library freetype = nullptr;
+  if (FT_Init_FreeType(&freetype) == 0) freetype_.reset(freetype);
+}
+
+std::optional<OpenFont> FontLibrary::font_for(char32_t code, std::string_view face_name,
+                                              const std::optional<std::filesystem::path>& file) {
+  if (const FT_Face own = file ? open(*file, 0) : nullptr; draws(own, code)) return OpenFont{own};
+  const StandIn& stand_in = stand_in_for(face_name, code);
+  const FT_Face face = installed(stand_in.pattern, code);
+  if (!face) return std::nullopt;
+  return OpenFont{face, stand_in.weight};
+}
+
+FT_Face FontLibrary::open(const std::string& path, int index) {
+  const auto [entry, is_new] = faces_.try_emplace({path, index}, nullptr);
+  FT_Face face = nullptr;
+  if (is_new && freetype_ && FT_New_Face(freetype_.get(), path.c_str(), index, &face) == 0) {
+    if (FT_IS_SCALABLE(face) && !FT_HAS_COLOR(face)) entry->second = face;
+  }
+  return entry->second;
+}
+
+FT_Face FontLibrary::installed(const std::string& pattern, char32_t code) {
+  if (!config_) return nullptr;
+  auto& fonts = candidates_[pattern];
+  if (!fonts) {
+    const Owned<FcPattern, FcPatternDestroy> wanted(
+        FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())));
+    FcConfigSubstitute(config_.get(), wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result;
+    fonts.reset(FcFontSort(config_.get(), wanted.get(), FcFalse, nullptr, &result));
+  }
+  if (!fonts) return nullptr;
+  for (const FcPattern* font : std::span(fonts->fonts, fonts->nfont)) {
+    FcCharSet* characters = nullptr;
+    FcChar8* path = nullptr;
+    int index = 0;
+    FcPatternGetCharSet(font, FC_CHARSET, 0, &characters);
+    FcPatternGetString(font, FC_FILE, 0, &path);
+    FcPatternGetInteger(font, FC_INDEX, 0, &index);
+    if (!characters || !path || !FcCharSetHasChar(characters, code)) continue;
+    const FT_Face face = open(reinterpret_cast<const char*>(path), index);
+    if (draws(face, code)) return face;
+  }
+  return nullptr;
+}
+
+}  // namespace lanchuan
