@@ -1,5 +1,6 @@
 #include "platform/text/font_library.hpp"
 
+#include <algorithm>
 #include <span>
 
 #include "platform/text/markup.hpp"
@@ -8,31 +9,39 @@ namespace lanchuan {
 namespace {
 
 struct StandIn {
-  std::string_view face_name;
   const char* pattern;
   double weight;
-  bool bold_latin = false;
+};
+
+constexpr StandIn kai{"LXGW WenKai:weight=80:lang=zh-cn", 0.01};
+constexpr StandIn bold_kai{"LXGW WenKai:weight=200:lang=zh-cn", 0.006};
+constexpr StandIn song{"AR PL UMing CN:lang=zh-cn", 0.024};
+constexpr StandIn brush{"AR PL UKai CN:lang=zh-cn", 0.024};
+// Drawn for cells half an em wide, which the Chinese fonts' own letters are not.
+constexpr StandIn mono{"LXGW WenKai Mono:weight=80:spacing=100", 0.01};
+constexpr StandIn bold_mono{"LXGW WenKai Mono:weight=200:spacing=100", 0.004};
+
+struct FaceStandIns {
+  std::string_view name;
+  StandIn chinese, stops, latin;
 };
 
 // The first also serves a face that has no row.
-constexpr StandIn stand_ins[] = {
-    {"楷体", "LXGW WenKai:weight=80:lang=zh-cn", 0.012},
-    {"宋体", "AR PL UMing CN:lang=zh-cn", 0.022},
-    {"隶书", "LXGW WenKai:weight=200:lang=zh-cn", 0.016, true},
-    {"行书", "AR PL UKai CN:lang=zh-cn", 0.026, true},
+constexpr FaceStandIns faces[] = {
+    {"楷体", kai, kai, mono},
+    {"宋体", song, kai, mono},
+    {"隶书", bold_kai, bold_kai, bold_mono},
+    {"行书", brush, bold_kai, bold_mono},
 };
 
-// Drawn for cells half an em wide, which the Chinese faces' own letters are not.
-constexpr StandIn latin{{}, "LXGW WenKai Mono:weight=80:spacing=100", 0.012};
-constexpr StandIn bold_latin{{}, "LXGW WenKai Mono:weight=200:spacing=100", 0.008};
+// The Arphic fonts float some of these in the middle of the line, and leave a gap in a long dash.
+constexpr std::u32string_view stops = U"，。、；：！？—";
 
 const StandIn& stand_in_for(std::string_view face_name, char32_t code) {
-  const StandIn* chosen = &stand_ins[0];
-  for (const StandIn& row : stand_ins) {
-    if (row.face_name == face_name) chosen = &row;
-  }
-  if (!is_half_width(code)) return *chosen;
-  return chosen->bold_latin ? bold_latin : latin;
+  const FaceStandIns* face = std::ranges::find(faces, face_name, &FaceStandIns::name);
+  if (face == std::end(faces)) face = faces;
+  if (is_half_width(code)) return face->latin;
+  return stops.find(code) != stops.npos ? face->stops : face->chinese;
 }
 
 bool draws(FT_Face face, char32_t code) { return face && FT_Get_Char_Index(face, code) != 0; }
