@@ -3,6 +3,7 @@
 
 #include "framework/engine_access.hpp"
 #include "support/framework_rig.hpp"
+#include "support/gestures.hpp"
 
 namespace lanchuan {
 
@@ -18,6 +19,8 @@ class StageRig : public FrameworkRig {
   void frame(double milliseconds = 10);
 
   Engine& engine = GF::engine();
+  // What a player does, each with the frames that it takes: `rig.player.click("关闭")`.
+  Gestures player{engine, [this] { frame(); }};
 };
 
 }  // namespace lanchuan

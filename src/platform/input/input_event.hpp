@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/node/geometry.hpp"
+#include "platform/text/line_editor.hpp"
 
 namespace lanchuan {
 
@@ -15,7 +16,7 @@ inline constexpr char enter = 13;
 inline constexpr char escape = 27;
 }  // namespace key
 
-enum class EditKey { backspace, erase, left, right, home, end };
+using EditKey = Edit;
 
 struct PointerMoved {
   Point at;
@@ -46,6 +47,7 @@ struct TextEntered {
 // What the input method is still composing; empty when it has done.
 struct TextComposed {
   std::string text;
+  std::size_t cursor = std::string::npos;  // in characters; by default at the end
 };
 struct EditKeyPressed {
   EditKey key;

@@ -1,0 +1,147 @@
+#include "support/target.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/input/input.hpp"
+#include "platform/text/markup.hpp"
+
+namespace lanchuan {
+namespace {
+
+// Names and texts may hold a slash themselves, so the words are first tried whole.
+std::vector<NodeRef> nodes_meant(Node& root, std::string_view words) {
+  std::vector<NodeRef> below = root.subtree();
+  std::ranges::reverse(below);
+  below.pop_back();
+
+  std::vector<NodeRef> found;
+  for (const NodeRef& node : below) {
+    if (node->name() == words) found.push_back(node);
+  }
+  for (const NodeRef& node : below) {
+    if (node->kind() == NodeKind::text && plain_text(*node) == words) found.push_back(node);
+  }
+  const std::size_t slash = words.find('/');
+  if (slash == std::string_view::npos) return found;
+  for (const NodeRef& node : below) {
+    if (node->name() != words.substr(0, slash)) continue;
+    std::ranges::copy(nodes_meant(*node, words.substr(slash + 1)), std::back_inserter(found));
+  }
+  return found;
+}
+
+// `across` and `up` are shares of its box.
+Point point_of(const Node& node, double across, double up) {
+  return node.to_stage()({node.width() * across, node.height() * up});
+}
+
+template <class Test>
+std::optional<Point> point_where_hit(const Node& node, Test accepts) {
+  constexpr double centre_outwards[] = {0.5, 0.3, 0.7, 0.1, 0.9, 0.02, 0.98};
+  for (const double up : centre_outwards) {
+    for (const double across : centre_outwards) {
+      const Point point = point_of(node, across, up);
+      const NodeRef hit = node.engine().input().hit_test(point);
+      if (hit && accepts(*hit)) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Point> free_point_of(const Node& node) {
+  const Node* receiver = &node;
+  while (receiver && !receiver->mouseEnabled()) receiver = receiver->parent();
+  const auto own = point_where_hit(node, [&](const Node& hit) { return &hit == receiver; });
+  return own ? own : point_where_hit(node, [&](const Node& hit) { return hit.is_inside(node); });
+}
+
+std::string why_not_shown(const Node& node) {
+  const Node* hidden = &node;
+  while (hidden && hidden->visible()) hidden = hidden->parent();
+  if (!hidden) return fmt::format("'{}' is not on the stage", path_of(node));
+  if (hidden == &node) return fmt::format("'{}' is hidden", path_of(node));
+  return fmt::format("'{}' is hidden with '{}'", path_of(node), path_of(*hidden));
+}
+
+std::string what_is_shown(Engine& engine) {
+  std::vector<std::string> screens;
+  for (const NodeRef& root : engine.stage()->children()) {
+    if (root->visible()) screens.push_back(path_of(*root));
+  }
+  return fmt::format("the stage shows [{}] with the texts [{}]", fmt::join(screens, ", "),
+                     fmt::join(shown_texts(*engine.stage()), " | "));
+}
+
+}  // namespace
+
+std::vector<NodeRef> Target::candidates(Engine& engine) const {
+  if (const auto* words = std::get_if<std::string>(&what_)) {
+    return nodes_meant(*engine.stage(), *words);
+  }
+  const auto* point = std::get_if<Point>(&what_);
+  const NodeRef node = point ? engine.input().hit_test(*point) : std::get<NodeRef>(what_);
+  return node ? std::vector{node} : std::vector<NodeRef>();
+}
+
+NodeRef Target::find(Engine& engine) const {
+  const std::vector<NodeRef> nodes = candidates(engine);
+  const auto shown = std::ranges::find_if(nodes, &Node::is_shown);
+  return shown == nodes.end() ? nullptr : *shown;
+}
+
+NodeRef Target::get(Engine& engine) const {
+  if (NodeRef node = find(engine)) return node;
+  const std::vector<NodeRef> hidden = candidates(engine);
+  const auto* words = std::get_if<std::string>(&what_);
+  const std::string reason = !hidden.empty() ? why_not_shown(*hidden.front())
+                             : words ? fmt::format("no node has the name or the text '{}'", *words)
+                                     : "there is no such node";
+  throw PlayError(reason + "; " + what_is_shown(engine));
+}
+
+Point Target::aim(Engine& engine) const {
+  if (const auto* point = std::get_if<Point>(&what_)) return *point;
+  engine.settle();
+  for (const NodeRef& node : candidates(engine)) {
+    if (!node->is_shown()) continue;
+    if (const std::optional<Point> point = free_point_of(*node)) return *point;
+  }
+  const NodeRef node = get(engine);
+  const Point centre = point_of(*node, 0.5, 0.5);
+  const NodeRef on_top = engine.input().hit_test(centre);
+  throw PlayError(fmt::format(
+      "the pointer cannot reach '{}': at ({:g}, {:g}) it hits {}; {}", path_of(*node), centre.x,
+      centre.y, on_top ? "'" + path_of(*on_top) + "'" : "nothing", what_is_shown(engine)));
+}
+
+std::string plain_text(const Node& node) {
+  std::u32string codes;
+  for (const Character& character : read_markup(node.text())) {
+    if (character.code != line_break) codes += character.code;
+  }
+  return encode_utf8(codes);
+}
+
+std::vector<std::string> shown_texts(Node& root) {
+  std::vector<std::string> texts;
+  for (const NodeRef& node : root.subtree()) {
+    if (node->kind() != NodeKind::text || !node->is_shown()) continue;
+    if (std::string text = plain_text(*node); !text.empty()) texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+std::string path_of(const Node& node) {
+  const Node* parent = node.parent();
+  if (!parent) return node.name();
+  const auto& siblings = parent->children();
+  const auto index =
+      std::ranges::find(siblings, &node, [](const NodeRef& one) { return one.get(); }) -
+      siblings.begin();
+  const std::string name = node.name().empty() ? std::to_string(index) : node.name();
+  return parent == node.engine().stage().get() ? name : path_of(*parent) + '/' + name;
+}
+
+}  // namespace lanchuan
