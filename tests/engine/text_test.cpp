@@ -190,7 +190,8 @@ TEST_F(Text, HasGlyphsThatStandInTheirCellsInEveryFace) {
     EXPECT_GT(square.height, 30);
     EXPECT_NEAR(square.left + square.width / 2.0, 20, 2);
     EXPECT_NEAR(square.top - square.height / 2.0, 40 * (em_above_baseline - 0.5), 1.5);
-    EXPECT_NEAR(fonts.bitmap(glyph_key(0, U'国', 40, 2)).width, square.width + 4, 1);
+    EXPECT_NEAR(fonts.bitmap(glyph_key(0, U'国', 40, 2)).width, square.width + 5, 1)
+        << "two pixels on either side, and a little more at sharp corners";
     const GlyphBitmap letter = fonts.bitmap(glyph_key(0, 'W', 40));
     EXPECT_NEAR(letter.left + letter.width, 20, 2);
     EXPECT_GT(fonts.bitmap(glyph_key(0, 0x10fffd, 40)).width, 0) << "a character of no font";

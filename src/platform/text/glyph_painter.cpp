@@ -18,6 +18,9 @@ constexpr FT_Fixed unit_factor = 0x10000;
 // Up to this size, strokes are moved onto rows of pixels; above it that would only distort them.
 constexpr double largest_hinted_size = 30;
 
+// Letters rise by this much more, in ems, which keeps their tails inside the line.
+constexpr double latin_lift = 0.045;
+
 // How far the font's Chinese characters must rise, in ems, to stand in the middle of the line.
 double lift_of(FT_Face face) {
   if (FT_Load_Char(face, U'国', FT_LOAD_NO_SCALE) != 0 || face->glyph->glyph_index == 0) return 0;
@@ -49,7 +52,7 @@ void thicken(FT_Outline& shape, double across, double up) {
 
 // A stroke thinner than a pixel would come out grey, so small glyphs get more ink.
 std::array<std::uint8_t, 256> ink_curve(double size) {
-  const double exponent = std::clamp(0.4 + size / 60, 0.65, 1.0);
+  const double exponent = std::clamp(0.7 + size / 100, 0.85, 1.0);
   std::array<std::uint8_t, 256> ink;
   for (std::size_t level = 0; level < ink.size(); ++level) {
     ink[level] = static_cast<std::uint8_t>(std::lround(255 * std::pow(level / 255.0, exponent)));
@@ -75,7 +78,7 @@ GlyphBitmap copy_of(const FT_GlyphSlotRec& glyph, double size) {
 
 GlyphBitmap paint_glyph(const OpenFont& font, char32_t code, double size, double outline) {
   const FT_Face face = font.face;
-  const double lift = std::round(lift_of(face) * size);
+  const double lift = std::round((lift_of(face) + (is_half_width(code) ? latin_lift : 0)) * size);
   const FT_Int32 hinting = size <= largest_hinted_size
                                ? FT_LOAD_TARGET_LIGHT | FT_LOAD_FORCE_AUTOHINT
                                : FT_LOAD_NO_HINTING;
@@ -87,8 +90,9 @@ GlyphBitmap paint_glyph(const OpenFont& font, char32_t code, double size, double
   const double advance = static_cast<double>(glyph.linearHoriAdvance) / unit_factor;
   fit_into_cell(glyph.outline, code, advance, is_half_width(code) ? size / 2 : size);
   FT_Outline_Translate(&glyph.outline, 0, to_length(lift));
-  // Chinese characters are crowded with level strokes, which would run together first.
-  const double weight = font.weight * size;
+  // A small character has no room between its strokes for more weight, least of all between the
+  // level ones.
+  const double weight = font.weight * size * std::clamp((size - 8) / 24, 0.0, 1.0);
   thicken(glyph.outline, weight + 2 * outline, weight * 0.7 + 2 * outline);
   if (FT_Render_Glyph(&glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
   return copy_of(glyph, size);
