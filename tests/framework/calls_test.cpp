@@ -26,7 +26,7 @@ struct Calls : testing::Test, FrameworkRig {};
 TEST_F(Calls, TypedOrByNameRunTheProgramAndThenItsHandlerEachInAFrame) {
   std::vector<std::string> seen;
   const auto note_frame = [&](std::string_view who) {
-    const Frame& frame = GF::call_stack().frames.back();
+    const CallFrame& frame = GF::call_stack().frames.back();
     seen.push_back(fmt::format("{} {} {}={} @{}", who, frame.name, frame.parameters[0],
                                frame.arguments[0].to_text(), frame.called_from.line()));
   };

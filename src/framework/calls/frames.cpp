@@ -56,7 +56,7 @@ std::optional<std::source_location> origin_of(const std::exception& error) {
 
 }  // namespace
 
-FrameScope::FrameScope(const Frame& frame) : stack_(*GF::state<Frames>().running) {
+FrameScope::FrameScope(const CallFrame& frame) : stack_(*GF::state<Frames>().running) {
   Frames& frames = GF::state<Frames>();
   // An operation has no statements of its own: its line stays that of its call.
   if (!stack_.frames.empty() && stack_.frames.back().kind != FrameKind::native) {
@@ -68,7 +68,7 @@ FrameScope::FrameScope(const Frame& frame) : stack_(*GF::state<Frames>().running
 }
 
 FrameScope::FrameScope(std::string_view name, Args arguments, std::source_location called_from)
-    : FrameScope(Frame{
+    : FrameScope(CallFrame{
           .name = name, .arguments = arguments, .called_from = called_from, .line = called_from}) {}
 
 FrameScope::~FrameScope() {

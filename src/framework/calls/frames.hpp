@@ -22,7 +22,7 @@ struct CallSite : std::source_location {
 
 enum class FrameKind { program, handler, action, native };
 
-struct Frame {
+struct CallFrame {
   FrameKind kind = FrameKind::native;
   std::string_view name;
   std::span<const std::string_view> parameters;  // the names of the arguments, where known
@@ -34,7 +34,7 @@ struct Frame {
 
 // The frames of one coroutine, or of the main thread; the innermost is the last.
 struct CallStack {
-  std::vector<Frame> frames;
+  std::vector<CallFrame> frames;
 
   // The traceback of the error on its way up, taken before its frames were unwound.
   std::exception_ptr failure;
@@ -49,7 +49,7 @@ using FrameHook = std::function<void(FrameEvent, const CallStack&)>;
 // Holds a frame on the running stack for its own lifetime.
 class FrameScope {
  public:
-  explicit FrameScope(const Frame& frame);
+  explicit FrameScope(const CallFrame& frame);
   // The frame of a framework operation.
   FrameScope(std::string_view name, Args arguments, std::source_location called_from);
   FrameScope(const FrameScope&) = delete;

@@ -141,7 +141,7 @@ std::optional<StatementInProgram> get_dialogue_debug_info(CallSite from) {
   const auto& frames = call_stack().frames;
   if (!start || frames.empty()) return std::nullopt;
   // A compiled function has no known first line, so count from where it was registered.
-  const Frame& outermost = frames.front();
+  const CallFrame& outermost = frames.front();
   const auto line = frames.size() == 1 ? from.line() : outermost.line.line();
   return StatementInProgram{start->name,
                             static_cast<int>(line) - static_cast<int>(outermost.defined_at.line())};

@@ -80,7 +80,7 @@ std::string nested_text(const Value& value, std::set<TableRef>& written) {
   return text + "}\n\n";
 }
 
-TableRef description_of(const Frame& frame) {
+TableRef description_of(const CallFrame& frame) {
   return make_record({{"name", frame.name},
                       {"source", frame.line.file_name()},
                       {"currentline", frame.line.line()},
@@ -118,7 +118,7 @@ std::string table2String(const TableRef& table) {
 }
 
 void show_debug_info() {
-  const std::vector<Frame> frames = call_stack().frames;
+  const std::vector<CallFrame> frames = call_stack().frames;
   for (std::size_t number = 1; number <= frames.size(); ++number) {
     common_print(fmt::format("NO.{}", number));
     show_table(description_of(frames[frames.size() - number]), nullptr, true);

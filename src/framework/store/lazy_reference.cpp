@@ -17,7 +17,7 @@ constexpr std::int64_t most_arguments = 65535;
 
 Value evaluate(const Value& reference) {
   constexpr std::string_view name = "lazy reference";
-  if (std::ranges::count(call_stack().frames, name, &Frame::name) >= deepest_evaluation) {
+  if (std::ranges::count(call_stack().frames, name, &CallFrame::name) >= deepest_evaluation) {
     throw ScriptError("lazy references are nested too deeply");
   }
   const FrameScope frame(name, {}, std::source_location::current());
