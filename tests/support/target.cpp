@@ -65,15 +65,6 @@ std::string why_not_shown(const Node& node) {
   return fmt::format("'{}' is hidden with '{}'", path_of(node), path_of(*hidden));
 }
 
-std::string what_is_shown(Engine& engine) {
-  std::vector<std::string> screens;
-  for (const NodeRef& root : engine.stage()->children()) {
-    if (root->visible()) screens.push_back(path_of(*root));
-  }
-  return fmt::format("the stage shows [{}] with the texts [{}]", fmt::join(screens, ", "),
-                     fmt::join(shown_texts(*engine.stage()), " | "));
-}
-
 }  // namespace
 
 std::vector<NodeRef> Target::candidates(Engine& engine) const {
@@ -131,6 +122,15 @@ std::vector<std::string> shown_texts(Node& root) {
     if (std::string text = plain_text(*node); !text.empty()) texts.push_back(std::move(text));
   }
   return texts;
+}
+
+std::string what_is_shown(Engine& engine) {
+  std::vector<std::string> screens;
+  for (const NodeRef& root : engine.stage()->children()) {
+    if (root->visible()) screens.push_back(path_of(*root));
+  }
+  return fmt::format("the stage shows [{}] with the texts [{}]", fmt::join(screens, ", "),
+                     fmt::join(shown_texts(*engine.stage()), " | "));
 }
 
 std::string path_of(const Node& node) {

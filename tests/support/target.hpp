@@ -52,6 +52,8 @@ std::string plain_text(const Node& node);
 // Those of the subtree that are shown and not empty, in the order of the tree.
 std::vector<std::string> shown_texts(Node& root);
 
+// The screens and the texts on the stage, for the message of a failure.
+std::string what_is_shown(Engine& engine);
 // As "v_info/背景/关闭"; a node without a name stands as its index.
 std::string path_of(const Node& node);
 
