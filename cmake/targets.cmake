@@ -22,3 +22,16 @@ function(lanchuan_tests label)
   gtest_discover_tests(${label}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES LABELS ${label})
 endfunction()
+
+# Gives the target "shader_sources.inc": the files of src/shader, in order, as string literals.
+function(lanchuan_embed_shaders target)
+  file(GLOB files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/shader/0*")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
+  foreach(file IN LISTS files)
+    file(READ "${file}" source)
+    string(APPEND literals "R\"glsl(${source})glsl\",\n")
+  endforeach()
+  set(folder "${CMAKE_CURRENT_BINARY_DIR}/generated")
+  file(CONFIGURE OUTPUT "${folder}/shader_sources.inc" CONTENT "@literals@" @ONLY)
+  target_include_directories(${target} PRIVATE "${folder}")
+endfunction()
