@@ -14,7 +14,7 @@ constexpr double hair = 1e-4;
 
 Edges bounds_of(std::span<const Corner> shape) {
   Edges box{shape[0].at.x, shape[0].at.x, shape[0].at.y, shape[0].at.y};
-  for (const auto& [at, uv] : shape) {
+  for (const auto& [at, uv, tint] : shape) {
     box = {std::min(box.left, at.x), std::max(box.right, at.x), std::min(box.bottom, at.y),
            std::max(box.top, at.y)};
   }
@@ -38,15 +38,6 @@ double area_of(const Edges& box) { return box.width() * box.height(); }
 
 }  // namespace
 
-Tint Tint::of(Color color, double alpha) {
-  return {(color & 0xFF) / 255.0, (color >> 8 & 0xFF) / 255.0, (color >> 16 & 0xFF) / 255.0,
-          std::clamp(alpha / 255, 0.0, 1.0)};
-}
-
-Tint Tint::operator*(const Tint& other) const {
-  return {red * other.red, green * other.green, blue * other.blue, alpha * other.alpha};
-}
-
 Canvas::Canvas() {
   // The one that every frame needs is built now, so that a GL that cannot do it fails at the start.
   programs_.try_emplace(Shader::tinted, Shader::tinted);
@@ -66,15 +57,14 @@ void Canvas::begin(PixelSize window, const Letterbox& stage) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Canvas::fill(std::span<const Corner> convex_shape, const Brush& brush, const Tint& tint,
-                  const Clip& clip) {
+void Canvas::fill(std::span<const Corner> convex_shape, const Brush& brush, const Clip& clip) {
   cut_shape_.assign(convex_shape.begin(), convex_shape.end());
   clip.cut(cut_shape_);
   if (cut_shape_.size() < 3) return;
   const Edges bounds = bounds_of(cut_shape_);
   shapes_.push_back({brush, corners_.size(), cut_shape_.size(), bounds,
                      brush.opaque && fills(cut_shape_, bounds)});
-  for (const auto& [at, uv] : cut_shape_) {
+  for (const auto& [at, uv, tint] : cut_shape_) {
     corners_.push_back({float(at.x), float(at.y), float(uv.x), float(uv.y), float(tint.red),
                         float(tint.green), float(tint.blue), float(tint.alpha)});
   }
@@ -151,7 +141,7 @@ void Canvas::blur_pass(Shader shader, const RenderTarget& source, const Clip& cl
   }
   clip.cut(cut_shape_);
   std::vector<Vertex> fan;
-  for (const auto& [at, uv] : cut_shape_) {
+  for (const auto& [at, uv, tint] : cut_shape_) {
     fan.push_back({float(2 * uv.x - 1), float(2 * uv.y - 1), float(uv.x), float(uv.y)});
   }
   add_triangles(fan);

@@ -14,15 +14,6 @@
 
 namespace lanchuan {
 
-// Each channel from 0 to 1.
-struct Tint {
-  double red = 1, green = 1, blue = 1, alpha = 1;
-
-  // With an alpha from 0 to 255.
-  static Tint of(Color color, double alpha = 255);
-  Tint operator*(const Tint& other) const;
-};
-
 struct Brush {
   // It must live, and keep the texels in use, until the next flush.
   const Texture* texture = nullptr;
@@ -39,8 +30,7 @@ class Canvas {
 
   // Starts a black frame in the context's own surface.
   void begin(PixelSize window, const Letterbox& stage);
-  void fill(std::span<const Corner> convex_shape, const Brush& brush, const Tint& tint,
-            const Clip& clip);
+  void fill(std::span<const Corner> convex_shape, const Brush& brush, const Clip& clip);
   void flush();
 
   // What is drawn between the two is blurred as one picture. They nest.

@@ -10,7 +10,21 @@ Point between(Point a, Point b, double share) {
   return {std::lerp(a.x, b.x, share), std::lerp(a.y, b.y, share)};
 }
 
+Tint between(const Tint& a, const Tint& b, double share) {
+  return {std::lerp(a.red, b.red, share), std::lerp(a.green, b.green, share),
+          std::lerp(a.blue, b.blue, share), std::lerp(a.alpha, b.alpha, share)};
+}
+
 }  // namespace
+
+Tint Tint::of(Color color, double alpha) {
+  return {(color & 0xFF) / 255.0, (color >> 8 & 0xFF) / 255.0, (color >> 16 & 0xFF) / 255.0,
+          std::clamp(alpha / 255, 0.0, 1.0)};
+}
+
+Tint Tint::operator*(const Tint& other) const {
+  return {red * other.red, green * other.green, blue * other.blue, alpha * other.alpha};
+}
 
 std::array<Point, 4> corners_of(const Edges& box) {
   return {
@@ -41,7 +55,8 @@ void Clip::cut(std::vector<Corner>& shape) const {
       const double before = side.depth_of(from.at), after = side.depth_of(to.at);
       if (before * after < 0) {
         const double share = before / (before - after);
-        kept.push_back({between(from.at, to.at, share), between(from.uv, to.uv, share)});
+        kept.push_back({between(from.at, to.at, share), between(from.uv, to.uv, share),
+                        between(from.tint, to.tint, share)});
       }
     }
     shape = std::move(kept);

@@ -9,10 +9,20 @@
 
 namespace lanchuan {
 
+// Each channel from 0 to 1.
+struct Tint {
+  double red = 1, green = 1, blue = 1, alpha = 1;
+
+  // With an alpha from 0 to 255.
+  static Tint of(Color color, double alpha = 255);
+  Tint operator*(const Tint& other) const;
+};
+
 // A corner of a shape, in real pixels, and the point of the texture that it shows (0 to 1).
 struct Corner {
   Point at;
   Point uv;
+  Tint tint;
 };
 
 // Anticlockwise from the bottom left.

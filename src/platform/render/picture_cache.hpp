@@ -1,0 +1,50 @@
+// The textures of the pictures, loaded on first use and kept within a budget.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/render/gl_objects.hpp"
+#include "platform/render/texels.hpp"
+#include "platform/resource/resource_id.hpp"
+
+namespace lanchuan {
+
+class Images;
+
+struct Picture {
+  Picture(Bitmap bitmap, int halvings);
+
+  // Of the file's own pixels, however often the texture is halved.
+  Coverage coverage;
+  Texture texture;
+};
+
+class PictureCache {
+ public:
+  explicit PictureCache(std::size_t budget_bytes) : budget_(budget_bytes) {}
+
+  // What has been asked for since the last call stays, even beyond the budget. Of the rest, the
+  // least recently drawn goes first.
+  void begin_frame() { ++frame_; }
+
+  // Null for a picture that is missing or broken.
+  const Picture* find(Images& images, ResourceId id, int halvings);
+
+  void clear();
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  struct Entry {
+    std::unique_ptr<Picture> picture;
+    std::uint64_t last_drawn = 0;
+  };
+
+  void make_room(std::size_t needed);
+
+  std::map<std::pair<ResourceId, int>, Entry> entries_;
+  std::size_t budget_, bytes_ = 0;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace lanchuan

@@ -1,0 +1,57 @@
+#include "platform/render/renderer.hpp"
+
+#include "platform/engine.hpp"
+#include "platform/node/draw_order.hpp"
+
+namespace lanchuan {
+
+void Renderer::draw(Engine& engine, PixelSize window) {
+  if (stage_.lock() != engine.stage()) {
+    stage_ = engine.stage();
+    pictures_.clear();
+    atlas_.clear();
+  }
+  const Node& stage = *engine.stage();
+  const Letterbox letterbox(stage.size(), window);
+  stage_scale_ = letterbox.scale;
+  const Clip whole_stage({0, 1.0 * letterbox.size.width, 0, 1.0 * letterbox.size.height});
+
+  pictures_.begin_frame();
+  canvas_.begin(window, letterbox);
+  draw_subtree(stage,
+               {.transform = {.xx = stage_scale_.x, .yy = stage_scale_.y}, .clip = &whole_stage});
+  canvas_.flush();
+}
+
+void Renderer::draw_subtree(const Node& node, Pen pen) {
+  if (!node.visible()) return;
+  pen.transform = pen.transform * node.to_parent();
+  if (!pen.transform.inverse()) return;
+  pen.tint = pen.tint * Tint::of(node.color(), node.alpha());
+  pen.shading = node.looks().shading;
+
+  const bool blurred = pen.shading == Shading::blurred && !pen.leaves_no_trace();
+  if (blurred) canvas_.begin_blur();
+  draw_own_content(node, pen);
+  draw_children(node, pen);
+  if (blurred) canvas_.end_blur(*pen.clip);
+}
+
+// An empty container has no height either, so that hides only what the node itself shows.
+void Renderer::draw_own_content(const Node& node, const Pen& pen) {
+  if (node.looks().mask || pen.leaves_no_trace() || node.height() < negligible_length) return;
+  picture_painter_.paint(node, pen);
+  if (node.kind() == NodeKind::text) text_painter_.paint(node, pen, stage_scale_);
+}
+
+void Renderer::draw_children(const Node& node, Pen pen) {
+  std::optional<Clip> masked;
+  for (const NodeRef& child : DrawOrder(node)) {
+    draw_subtree(*child, pen);
+    if (!clips_later_siblings(*child)) continue;
+    if (!masked) pen.clip = &masked.emplace(*pen.clip);
+    masked->narrow({0, child->width(), 0, child->height()}, pen.transform * child->to_parent());
+  }
+}
+
+}  // namespace lanchuan

@@ -1,0 +1,38 @@
+// Draws an engine's node tree with OpenGL ES 2, into whatever surface its context has.
+#pragma once
+
+#include "platform/render/text_painter.hpp"
+
+namespace lanchuan {
+
+// Room for ten backdrops, or for one battle and the place that it is fought in.
+inline constexpr std::size_t default_texture_budget = std::size_t{48} << 20;
+
+// The same context must be current from its construction to its destruction.
+class Renderer {
+ public:
+  explicit Renderer(std::size_t texture_budget = default_texture_budget)
+      : pictures_(texture_budget) {}
+
+  void draw(Engine& engine, PixelSize window);
+
+  std::size_t picture_bytes() const { return pictures_.bytes(); }
+  std::size_t glyph_count() const { return atlas_.glyph_count(); }
+
+ private:
+  void draw_subtree(const Node& node, Pen pen);
+  void draw_own_content(const Node& node, const Pen& pen);
+  void draw_children(const Node& node, Pen pen);
+
+  Canvas canvas_;
+  PictureCache pictures_;
+  GlyphAtlas atlas_{canvas_};
+  PicturePainter picture_painter_{canvas_, pictures_};
+  TextPainter text_painter_{canvas_, atlas_, picture_painter_};
+
+  // Tells one engine from the next, which may come to lie at the same address.
+  std::weak_ptr<Node> stage_;
+  Point stage_scale_;
+};
+
+}  // namespace lanchuan
