@@ -31,7 +31,7 @@ class Skeleton final : public EffectClass<Skeleton> {
 
  private:
   void start(const FrameAction& animation, bool loop, double time);
-  void report(AnimationReport kind, const std::string& event);
+  void report(AnimationReport kind, const std::string& animation, const std::string& event);
 
   std::optional<ResourceId> data_;
   Callback callback_;

@@ -44,7 +44,8 @@ class FramePlayer {
     const Frame* frame = nullptr;
   };
 
-  void show(const Frame& frame);
+  void start(int number);
+  void frame_changed();
 
   Node& node_;
   ResourceId list_;

@@ -133,7 +133,6 @@ void Node::set_img(std::optional<ResourceId> img) {
   if (img_ == img && !animated) return;
   img_ = img;
   frames_ = animated ? std::make_unique<FramePlayer>(*this, *img) : nullptr;
-  if (frames_) frames_->play(0);
   follow_content();
   engine_.looks_changed(*this);
 }

@@ -13,6 +13,8 @@ struct EffectVertex {
   double alpha = 255;
 };
 
+inline constexpr Edges whole_picture{.left = 0, .right = 1, .bottom = 1, .top = 0};
+
 struct Triangles {
   std::optional<ResourceId> picture;   // unset for plain colour
   std::vector<EffectVertex> vertices;  // three to a triangle
@@ -20,7 +22,7 @@ struct Triangles {
   // Two triangles over the corners, which go round the figure.
   void add_quad(const std::array<EffectVertex, 4>& corners);
   // An upright rectangle showing the part `uv` of the picture.
-  void add_box(const Edges& box, const Edges& uv = {0, 1, 1, 0}, double alpha = 255);
+  void add_box(const Edges& box, const Edges& uv = whole_picture, double alpha = 255);
 };
 
 class NodeEffect {

@@ -42,12 +42,17 @@ struct FrameAction {
   double duration() const;
   // How many frames have had their whole time after that many milliseconds, over all rounds.
   std::size_t frames_passed(double milliseconds) const;
+  // Past the last frame it starts over, or else holds that one.
+  const Frame& frame_at(std::size_t index, bool looping) const;
   friend bool operator==(const FrameAction&, const FrameAction&) = default;
 };
 
 using FrameList = std::map<int, FrameAction>;
 
-// A malformed text is a ScriptError that names the line.
+// Null if no action bears that name.
+const FrameAction* find_named(const FrameList& list, std::string_view name);
+
+// A malformed text is a ScriptError that says where.
 FrameList parse_frame_list(std::string_view text);
 std::string write_frame_list(const FrameList& list);
 
