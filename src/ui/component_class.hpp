@@ -22,19 +22,13 @@ namespace lanchuan {
 // while an override of a prefab's component leaves them as they are.
 enum class Unset { write, skip };
 
-template <class Self>
-class ComponentClass : public Component {
+// `Base` is for classes that share their code.
+template <class Self, class Base = Component>
+class ComponentClass : public Base {
  public:
   std::string_view type_name() const final { return Self::name; }
   ComponentRef clone() const final {
     return std::make_shared<Self>(static_cast<const Self&>(*this));
-  }
-
- protected:
-  // Its node, which is alive for as long as a callback runs.
-  Node& node() const {
-    if (const NodeRef attached = obj()) return *attached;
-    throw ScriptError(std::string(Self::name) + " is attached to no node");
   }
 };
 

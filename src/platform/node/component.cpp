@@ -7,6 +7,11 @@
 
 namespace lanchuan {
 
+Node& Component::node() const {
+  if (const NodeRef attached = obj()) return *attached;
+  throw ScriptError(std::string(type_name()) + " is attached to no node");
+}
+
 double Component::read_field(std::string_view field) const {
   throw ScriptError(fmt::format("{} has no field {} to animate", type_name(), field));
 }

@@ -54,6 +54,9 @@ class Component : public Object {
   virtual void write_field(std::string_view field, double value);
 
  protected:
+  // Its node, which is alive for as long as a callback runs.
+  Node& node() const;
+
   // For the setter of such a field: a write ends the field's tween, as with a node's property.
   void field_written(std::string_view field);
 

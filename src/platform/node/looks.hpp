@@ -36,6 +36,8 @@ struct Looks {
   bool mask = false;
   // False shows a picture's own pixels when it is magnified.
   bool smooth = true;
+  // The picture keeps its own size from the top left corner, and the box cuts it off.
+  bool cropped = false;
   Shading shading = Shading::tinted;
   // Of two siblings the one with the higher figure lies above, whatever their order.
   int topmost = 0;

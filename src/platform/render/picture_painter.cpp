@@ -36,6 +36,12 @@ Edges fitted(const PixelRect& picture, Size box) {
   return {left, box.width - left, bottom, box.height - bottom};
 }
 
+// As much of the picture, from its top left corner, as the box holds at the picture's own size.
+PixelRect part_within(const PixelRect& picture, Size box) {
+  return {0, 0, static_cast<int>(std::min<double>(picture.width, box.width * picture_density)),
+          static_cast<int>(std::min<double>(picture.height, box.height * picture_density))};
+}
+
 // The four lines that cut one axis of a nine-grid: in the picture, and in the box.
 struct GridLines {
   GridLines(int pixels, double length, double first, double last) {
@@ -91,6 +97,12 @@ void PicturePainter::paint_picture(const Node& node, const Pen& pen) {
   const Size size = node.size();
   if (node.autosize() == Autosize::fit)
     return paint_part(node, id, *whole, fitted(*whole, size), pen);
+  if (node.looks().cropped && id != plain_image) {
+    const PixelRect part = part_within(*whole, size);
+    const Edges kept{0, part.width / picture_density, size.height - part.height / picture_density,
+                     size.height};
+    return paint_part(node, id, part, kept, pen, part != *whole);
+  }
   if (images.grid9_of(id)) return paint_nine_grid(node, *whole, pen);
   const Edges box{0, size.width, 0, size.height};
   if (id == plain_image) return paint_box(box, pen);
