@@ -1,22 +1,42 @@
 // The executable: hands the real outside world to a game and runs it.
 
+#include <cstdlib>
 #include <iostream>
 #include <random>
 
-#include "app/boot.hpp"
-#include "framework/runtime.hpp"
-#include "framework/save/save_flags.hpp"
+#include "app/game.hpp"
+#include "platform/audio/mixer_output.hpp"
+#include "platform/window/window.hpp"
 
-int main() {
-  using namespace lanchuan;
+namespace lanchuan {
+namespace {
+
+void play() {
+  Window window("澜川侠影");
+  const std::unique_ptr<AudioOutput> audio = open_mixer_output();
   Host host{
       .files = WritableArea(WritableArea::user_folder()),
       .random = RandomGenerator(std::random_device()()),
       .print = [](std::string_view line) { std::cout << line << std::endl; },
-      .message_box = [](auto title, auto text) { std::cerr << title << ": " << text << '\n'; }};
-  Runtime runtime(host);
-  gameinit();
-  gamestart();
-  GF::main(host.clock.game_time());
-  return GF::errorState() ? 1 : 0;
+      .message_box = [&](auto title, auto text) { window.show_message(title, text); },
+      .resource_folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "res",
+      .audio = audio.get()};
+  Game game(host);
+  window.run(game.engine(), [&](double elapsed_ms) {
+    game.frame(elapsed_ms);
+    return !game.has_quit();
+  });
+}
+
+}  // namespace
+}  // namespace lanchuan
+
+int main() {
+  try {
+    lanchuan::play();
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    std::cerr << "lanchuan: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
 }

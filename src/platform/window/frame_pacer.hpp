@@ -1,0 +1,18 @@
+// Sixty frames a second by the wall clock, whether or not drawing waits for the display.
+#pragma once
+
+#include <chrono>
+
+namespace lanchuan {
+
+class FramePacer {
+ public:
+  // Sleeps until the next frame is due, and answers the milliseconds of game time that it gets.
+  // A stall, such as an open message box or a suspended machine, counts as one slow frame.
+  double wait();
+
+ private:
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now(), due_ = last_;
+};
+
+}  // namespace lanchuan
