@@ -15,9 +15,9 @@ template <class T>
 struct OptionalNumbers : std::optional<T> {
   OptionalNumbers() = default;
   OptionalNumbers(const T& value) : std::optional<T>(value) {}
-  template <class... Rest>
-  OptionalNumbers(double first, double second, Rest... rest)
-      : std::optional<T>(T{first, second, static_cast<double>(rest)...}) {}
+  template <std::convertible_to<double>... Numbers,
+            class = std::enable_if_t<sizeof...(Numbers) >= 2>>
+  OptionalNumbers(Numbers... numbers) : std::optional<T>(T{static_cast<double>(numbers)...}) {}
 };
 
 // One figure for both axes, or `{x, y}`.

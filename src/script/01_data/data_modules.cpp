@@ -7,6 +7,10 @@ namespace lanchuan {
 void load_data_modules() {
   GF::add_data_module({.name = "o_misc", .number = 0x100f, .build = build_o_misc});
   GF::add_data_module({.name = "o_typedef", .number = 0x1f01, .build = build_o_typedef});
+  GF::add_data_module({.name = "o_image", .number = 0x1f02, .build = build_o_image});
+  GF::add_data_module({.name = "o_font", .number = 0x1f03, .build = build_o_font});
+  GF::add_data_module({.name = "o_fontstyle", .number = 0x1f05, .build = build_o_fontstyle});
+  GF::add_data_module({.name = "o_animation", .number = 0x1f09, .build = build_o_animation});
 }
 
 }  // namespace lanchuan

@@ -8,6 +8,10 @@ namespace lanchuan {
 // Registers every table with the record store.
 void load_data_modules();
 
+TableRef build_o_animation();
+TableRef build_o_font();
+TableRef build_o_fontstyle();
+TableRef build_o_image();
 TableRef build_o_misc();
 TableRef build_o_typedef();
 
