@@ -2,10 +2,13 @@
 
 #include "framework/engine_access.hpp"
 #include "framework/gf.hpp"
+#include "framework/store/data_module.hpp"
 #include "platform/resource/frame_lists.hpp"
 #include "platform/resource/images.hpp"
 #include "script/01_data/data_modules.hpp"
 #include "script/04_program/p_init.hpp"
+#include "ui/gfview.hpp"
+#include "ui/presentation.hpp"
 
 namespace lanchuan {
 namespace {
@@ -16,9 +19,13 @@ DECLARE_PROGRAM(init, void());
 
 void gameinit() {
   GF::require("gf", load_gf);
+  GF::require("gfview", load_gfview);
   GF::engine().set_screen_size({Config::W, Config::H});
   GF::engine().images().add(plain_image);
   GF::require("data", load_data_modules);
+  GF::loadGrid9(GF::DBLoad("o_image"));
+  GF::loadFont(GF::DBLoad("o_font"));
+  GF::loadFontStyle(GF::DBLoad("o_fontstyle"));
   GF::require("p_init", load_p_init);
   GF::host().texts.set_recording(true);
   GF::engine().frame_lists().set_default_animation("prepare");

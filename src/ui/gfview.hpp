@@ -3,7 +3,7 @@
 
 namespace lanchuan {
 
-// Registers the prefabs, and enters the screens into the framework's own save.
+// Registers the prefabs.
 void load_gfview();
 
 }  // namespace lanchuan

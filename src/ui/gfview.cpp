@@ -1,0 +1,15 @@
+#include "ui/gfview.hpp"
+
+#include "ui/prefabs/prefabs.hpp"
+
+namespace lanchuan {
+
+void load_gfview() {
+  GF::define_screen("v_animation", v_animation);
+  GF::define_screen("v_bmpfont", v_bmpfont);
+  GF::define_screen("v_button", v_button);
+  GF::define_screen("v_button", common::v_button, ModuleTree::common);
+  GF::define_screen("v_empty", v_empty);
+}
+
+}  // namespace lanchuan
