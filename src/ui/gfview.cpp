@@ -1,6 +1,8 @@
 #include "ui/gfview.hpp"
 
 #include "ui/prefabs/prefabs.hpp"
+#include "ui/prefabs/v_scrollview.hpp"
+#include "ui/prefabs/v_slider.hpp"
 
 namespace lanchuan {
 
@@ -10,6 +12,8 @@ void load_gfview() {
   GF::define_screen("v_button", v_button);
   GF::define_screen("v_button", common::v_button, ModuleTree::common);
   GF::define_screen("v_empty", v_empty);
+  GF::define_screen("v_scrollview", v_scrollview);
+  GF::define_screen("v_slider", v_slider);
 }
 
 }  // namespace lanchuan
