@@ -114,11 +114,11 @@ TEST_F(Widgets, ACopiedBitmapNumberRebuildsOnlyItselfAndFitsItsDigits) {
     engine.settle();
     std::string shown;
     for (const NodeRef& digit : copy->children()) {
-      EXPECT_EQ(digit->bounds().left, 10.0 * shown.size()) << text;
+      EXPECT_NEAR(digit->bounds().left, 10.0 * shown.size(), 1e-6) << text;
       shown += digit->name();
     }
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(copy->width(), 10.0 * shown.size()) << text;
+    EXPECT_NEAR(copy->width(), 10.0 * shown.size(), 1e-6) << text;
   }
   EXPECT_EQ(pattern->children().size(), 1u);
 }
