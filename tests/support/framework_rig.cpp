@@ -6,7 +6,7 @@ namespace lanchuan {
 
 FrameworkRig::FrameworkRig() {
   load_gf();
-  load_data_modules();
+  load_o_misc();
 }
 
 StartRef FrameworkRig::start(std::string_view name, std::function<void()> body, CallSite at) {

@@ -118,7 +118,11 @@ struct Convert<E> {
   static E from(const Value& value) {
     if constexpr (NamedEnumeration<E>) {
       if (const auto member = member_named<E>(value.as_text())) return *member;
-      throw ScriptError("'" + value.as_text() + "' is not one of the expected words");
+      if constexpr (requires { member_for_other_words(E{}); }) {
+        return member_for_other_words(E{});
+      } else {
+        throw ScriptError("'" + value.as_text() + "' is not one of the expected words");
+      }
     } else {
       return static_cast<E>(value.as<std::underlying_type_t<E>>());
     }

@@ -4,8 +4,12 @@
 
 namespace lanchuan {
 
-void load_data_modules() {
+void load_o_misc() {
   GF::add_data_module({.name = "o_misc", .number = 0x100f, .build = build_o_misc});
+}
+
+void load_data_modules() {
+  load_o_misc();
   GF::add_data_module({.name = "o_typedef", .number = 0x1f01, .build = build_o_typedef});
   GF::add_data_module({.name = "o_image", .number = 0x1f02, .build = build_o_image});
   GF::add_data_module({.name = "o_font", .number = 0x1f03, .build = build_o_font});

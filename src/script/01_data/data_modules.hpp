@@ -7,6 +7,8 @@ namespace lanchuan {
 
 // Registers every table with the record store.
 void load_data_modules();
+// Only the transient store, which is all that the framework itself needs.
+void load_o_misc();
 
 TableRef build_o_animation();
 TableRef build_o_font();

@@ -47,6 +47,8 @@ inline constexpr Move take_medicine{21, 417};
 
 }  // namespace move
 
+// A blow's sound starts with its effect, and peaks with it.
+//
 // The heroine's effects are numbered below 100 and fly to the left, the opponents' from 100 and to
 // the right. Each reaches its height `effect_lead` after its start, so a sequence starts it that
 // long before its damage point.
