@@ -9,6 +9,7 @@ void load_o_misc() {
 }
 
 void load_data_modules() {
+  GF::add_data_module({.name = "o_base", .number = 0x1005, .build = build_o_base});
   load_o_misc();
   GF::add_data_module({.name = "o_typedef", .number = 0x1f01, .build = build_o_typedef});
   GF::add_data_module({.name = "o_image", .number = 0x1f02, .build = build_o_image});

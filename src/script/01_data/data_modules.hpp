@@ -11,6 +11,7 @@ void load_data_modules();
 void load_o_misc();
 
 TableRef build_o_animation();
+TableRef build_o_base();
 TableRef build_o_font();
 TableRef build_o_fontstyle();
 TableRef build_o_image();
