@@ -11,6 +11,8 @@ void load_o_misc() {
 void load_data_modules() {
   GF::add_data_module({.name = "o_base", .number = 0x1005, .build = build_o_base});
   load_o_misc();
+  GF::add_data_module({.name = "o_kungfu", .number = 0x1004, .build = build_o_kungfu});
+  GF::add_data_module({.name = "o_item", .number = 0x1006, .build = build_o_item});
   GF::add_data_module({.name = "o_typedef", .number = 0x1f01, .build = build_o_typedef});
   GF::add_data_module({.name = "o_image", .number = 0x1f02, .build = build_o_image});
   GF::add_data_module({.name = "o_font", .number = 0x1f03, .build = build_o_font});

@@ -15,6 +15,8 @@ TableRef build_o_base();
 TableRef build_o_font();
 TableRef build_o_fontstyle();
 TableRef build_o_image();
+TableRef build_o_item();
+TableRef build_o_kungfu();
 TableRef build_o_misc();
 TableRef build_o_typedef();
 
