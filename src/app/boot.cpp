@@ -7,6 +7,7 @@
 #include "platform/resource/images.hpp"
 #include "script/01_data/data_modules.hpp"
 #include "script/04_program/p_init.hpp"
+#include "script/modules.hpp"
 #include "ui/gfview.hpp"
 #include "ui/presentation.hpp"
 
@@ -26,7 +27,8 @@ void gameinit() {
   GF::loadGrid9(GF::DBLoad("o_image"));
   GF::loadFont(GF::DBLoad("o_font"));
   GF::loadFontStyle(GF::DBLoad("o_fontstyle"));
-  GF::require("p_init", load_p_init);
+  load_programs();
+  load_actions_and_handlers();
   GF::host().texts.set_recording(true);
   GF::engine().frame_lists().set_default_animation("prepare");
   GF::engine().set_frame_callback(GF::main);

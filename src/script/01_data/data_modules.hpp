@@ -12,6 +12,10 @@ void load_o_misc();
 
 TableRef build_o_animation();
 TableRef build_o_base();
+TableRef build_o_common_actionlist();
+TableRef build_o_event();
+TableRef build_o_fight_model();
+TableRef build_o_flag();
 TableRef build_o_font();
 TableRef build_o_fontstyle();
 TableRef build_o_image();

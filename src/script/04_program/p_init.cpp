@@ -1,7 +1,11 @@
 #include "script/04_program/p_init.hpp"
 
+#include "script/04_program/p_common/arithmetic.hpp"
+
 namespace lanchuan {
 
-void load_p_init() { GF::define(初始化); }
+void load_p_init() {
+  GF::define(初始化, [] { 运算_初始化随机数(); });
+}
 
 }  // namespace lanchuan
