@@ -7,7 +7,6 @@
 namespace lanchuan {
 namespace {
 
-constexpr int music_channel = 0;
 constexpr int first_effect_channel = 1, last_effect_channel = 10;
 
 void play_music(std::optional<ResourceId> music) {
