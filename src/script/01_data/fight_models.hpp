@@ -131,7 +131,7 @@ inline constexpr FightModelRow fight_model_rows[] = {
             Blow{750, sound::刀剑, Effect::foe_sword_arc}, 0.3),
     // A bent old monk with a broom. Its sweep is deadlier than his blessing, and mercifully rarer.
     fighter(model::无名僧, {917, sound::扑击, Effect::foe_gale},
-            Blow{1000, sound::运功, Effect::foe_golden_palm}, 0.7),
+            Blow{1000, sound::运功, Effect::foe_golden_palm}, 0.85),
     // A brawny boxer in a sleeveless jacket, for five of them. A straight punch, or a flying kick.
     fighter(model::拳师, {417, sound::拳, Effect::foe_impact},
             Blow{750, sound::重击, Effect::foe_heavy_impact}, 0.3),

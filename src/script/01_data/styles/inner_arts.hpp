@@ -13,11 +13,11 @@ inline constexpr StyleRow inner_art_rows[] = {
      .动画 = strike(move::gather_breath, sound::疗伤, Effect::healing),
      .基准值 = {160, 260, 400, 590, 830, 1130, 1490, 1920, 2420, 3000},
      .每级 = {.生命 = 60, .内力 = 30, .医疗 = 8}},
-    // Takes this much of the opponent's agility. One use on a master triples his wait.
+    // Takes this much of the opponent's agility. One use on a master quadruples his wait.
     {.id = style::寒冰真气, .名称 = "寒冰真气", .需集气 = 3, .需内力 = 12,
      .类型 = 效果类型::寒冰真气,
      .动画 = strike(move::double_palm, sound::寒冰, Effect::frost),
-     .基准值 = {12, 14, 16, 19, 22, 25, 28, 31, 35, 40},
+     .基准值 = {25, 28, 31, 35, 39, 44, 49, 55, 62, 70},
      .需经验 = pace::easy,
      .每级 = {.生命 = 80, .内力 = 80, .护体 = 6}},
     // Refills her inner force, and starves an ultimate that must be paid for.
@@ -59,7 +59,7 @@ inline constexpr StyleRow item_art_rows[] = {
      .类型 = 效果类型::吃药, .动画 = strike(move::take_medicine, sound::运功, Effect::restoring_force)},
     {.id = style::玉真散, .名称 = "玉真散", .等级 = 1, .需集气 = 2, .需物品 = item::玉真散,
      .类型 = 效果类型::吃药, .动画 = strike(move::take_medicine, sound::疗伤, Effect::healing)},
-    {.id = style::九转熊蛇丸, .名称 = "九转熊蛇丸", .等级 = 1, .需集气 = 3, .需物品 = item::九转熊蛇丸,
+    {.id = style::九转熊蛇丸, .名称 = "九转熊蛇丸", .等级 = 1, .需集气 = 2, .需物品 = item::九转熊蛇丸,
      .类型 = 效果类型::吃药, .动画 = strike(move::take_medicine, sound::疗伤, Effect::healing)},
 };
 // clang-format on
