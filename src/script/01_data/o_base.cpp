@@ -2,6 +2,8 @@
 #include "framework/calls/calls.hpp"
 #include "framework/store/data_module.hpp"
 #include "script/01_data/data_modules.hpp"
+#include "script/01_data/model_ids.hpp"
+#include "script/01_data/resources/portraits.hpp"
 #include "script/01_data/views/game_record.hpp"
 
 namespace lanchuan {
@@ -67,11 +69,9 @@ constexpr int experience_needed[] = {
 };
 // clang-format on
 
-constexpr ResourceId first_portrait{0x56020001};
-
 TableRef heroine() {
   TableRef record = make_record({{"姓名", "张三李四"},
-                                 {"头像", first_portrait},
+                                 {"头像", portrait::主角},
                                  {"姓", ""},
                                  {"名", ""},
                                  {"门派", "无门派"},
@@ -81,15 +81,15 @@ TableRef heroine() {
 }
 
 TableRef limits() {
-  TableRef record = make_record({{"头像", first_portrait}});
+  TableRef record = make_record({{"头像", portrait::主角}});
   for (const Attribute& attribute : attributes) record->raw_set(attribute.name, attribute.limit);
   return record;
 }
 
 // Every battle writes its own opponent over this one.
 TableRef opponent() {
-  return make_record({{"头像", ResourceId{0x56020004}},
-                      refer("战斗模型", ObjectId{0x10030006}),
+  return make_record({{"头像", portrait::老虎},
+                      {GF::escaped("战斗模型"), model::老虎},
                       {"生命", 80},
                       {"生命上限", 80},
                       {"内力", 5},

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "script/01_data/enumerations.hpp"
+#include "script/01_data/model_ids.hpp"
 #include "script/01_data/views/record_view.hpp"
 
 namespace lanchuan {
-
-enum class ModelId : std::uint32_t;
 
 class FightModel : public RecordView<FightModel> {
  public:

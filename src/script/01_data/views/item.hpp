@@ -1,11 +1,10 @@
 // An item as the current game knows it: equipment, a medicine, a story item or a scripture.
 #pragma once
 
+#include "script/01_data/item_ids.hpp"
 #include "script/01_data/views/style.hpp"
 
 namespace lanchuan {
-
-enum class ItemId : std::uint32_t;
 
 class Item : public RecordView<Item> {
  public:

@@ -3,11 +3,11 @@
 
 #include "platform/resource/resource_id.hpp"
 #include "script/01_data/enumerations.hpp"
+#include "script/01_data/style_ids.hpp"
 #include "script/01_data/views/record_view.hpp"
 
 namespace lanchuan {
 
-enum class StyleId : std::uint32_t;
 class Item;
 
 class Style : public RecordView<Style> {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "framework/calls/program.hpp"
-#include "script/01_data/item_ids.hpp"
 #include "script/01_data/views/item.hpp"
 
 namespace lanchuan {

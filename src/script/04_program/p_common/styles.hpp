@@ -2,7 +2,6 @@
 #pragma once
 
 #include "framework/calls/program.hpp"
-#include "script/01_data/style_ids.hpp"
 #include "script/01_data/views/style.hpp"
 
 namespace lanchuan {
