@@ -9,6 +9,10 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(FONTS REQUIRED IMPORTED_TARGET freetype2 fontconfig)
 
+pkg_check_modules(PAINT REQUIRED IMPORTED_TARGET cairo fontconfig)
+find_library(LAME_LIBRARY mp3lame REQUIRED)
+find_package(Threads REQUIRED)
+
 # A player has neither of these, and builds the game alone.
 if(LANCHUAN_REQUIRE_TESTS)
   set(test_libraries_required REQUIRED)

@@ -1,24 +1,16 @@
 #include "ui/components/c_bmpfont.hpp"
 
 #include "ui/natural_size.hpp"
+#include "ui/prefabs/pictures.hpp"
 
 namespace lanchuan {
-namespace {
-
-// In the order of their pictures.
-constexpr std::string_view characters = "1234567890+-";
-constexpr ResourceId first_picture{0x56070001};
-
-}  // namespace
 
 void c_bmpfont::write(const Props& props, Unset unset) {
   if (props.text || unset == Unset::write) set_text(props.text);
 }
 
 std::optional<ResourceId> c_bmpfont::num2image(char character) {
-  const std::size_t position = characters.find(character);
-  if (position == std::string_view::npos) return std::nullopt;
-  return static_cast<ResourceId>(bits_of(first_picture) + position);
+  return prefab_picture::digit(character);
 }
 
 void c_bmpfont::set_text(OptionalText text) {

@@ -1,0 +1,11 @@
+// The families of resources. Each has a folder of its own, and a function that lists its pieces.
+#pragma once
+
+#include "catalogue.hpp"
+
+namespace lanchuan::pack {
+
+void add_backdrops(Catalogue& catalogue);
+void add_interface(Catalogue& catalogue);
+
+}  // namespace lanchuan::pack

@@ -1,0 +1,13 @@
+#include "interface/interface.hpp"
+
+#include "families.hpp"
+
+namespace lanchuan::pack {
+
+void add_interface(Catalogue& catalogue) {
+  add_common_buttons(catalogue);
+  add_common_boxes(catalogue);
+  add_toolkit_pictures(catalogue);
+}
+
+}  // namespace lanchuan::pack
