@@ -6,6 +6,7 @@
 namespace lanchuan::pack {
 
 void add_backdrops(Catalogue& catalogue);
+void add_icons(Catalogue& catalogue);
 void add_interface(Catalogue& catalogue);
 
 }  // namespace lanchuan::pack

@@ -65,6 +65,7 @@ Catalogue everything() {
   };
   // The longest pieces come first, so that no core is left to finish one alone.
   add("backdrops", add_backdrops);
+  add("icons", add_icons);
   add("interface", add_interface);
   return catalogue;
 }
