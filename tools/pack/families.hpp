@@ -8,5 +8,6 @@ namespace lanchuan::pack {
 void add_backdrops(Catalogue& catalogue);
 void add_icons(Catalogue& catalogue);
 void add_interface(Catalogue& catalogue);
+void add_sounds(Catalogue& catalogue);
 
 }  // namespace lanchuan::pack

@@ -64,6 +64,7 @@ Catalogue everything() {
     add_pieces(catalogue);
   };
   // The longest pieces come first, so that no core is left to finish one alone.
+  add("sounds", add_sounds);
   add("backdrops", add_backdrops);
   add("icons", add_icons);
   add("interface", add_interface);
