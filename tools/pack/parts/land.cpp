@@ -271,12 +271,16 @@ void bank(Canvas& c, const Path& edge, double depth, const Stone& stone) {
   const Path line = weathered(c, edge, 1.6, 30);
   const Profile profile(line);
   const Vec own = c.chance.somewhere();
-  const auto ends = [&](Vec at) {
-    return ease(0, 30, std::min(at.x - line.front().x, line.back().x - at.x));
+  // An end that lies on the sheet thins out to a spit; one beyond its edge keeps its full depth.
+  const auto inland = [&](Vec at) {
+    return std::min(line.front().x < 0 ? 1e6 : at.x - line.front().x,
+                    line.back().x > c.size().x ? 1e6 : line.back().x - at.x);
   };
+  const auto ends = [&](Vec at) { return ease(0, 30, inland(at)); };
   c.shade(line + reversed(shifted(line, {0, depth * 1.3})), Blend::cover, [&](Vec at) {
     const double streaks = clouds(own + Vec{at.x / 70, at.y / 9});
-    const double sunk = profile.depth(at) / depth + 0.18 * streaks;
+    const double sunk =
+        profile.depth(at) / std::min(depth, 2 + 0.55 * std::max(0.0, inland(at))) + 0.18 * streaks;
     const Rgb earth = mix(stone.top, stone.foot, ease(0, 0.5, sunk));
     const Rgb color =
         mix(stone.air, earth, 0.8 * stone.tint * ease(1.1, 0, sunk) * (1 + 0.5 * streaks));
@@ -287,7 +291,8 @@ void bank(Canvas& c, const Path& edge, double depth, const Stone& stone) {
   contour(c, line, {.width = 2, .opacity = 0.7 * stone.ink, .dry = 0.5, .rough = 0.8}, ends);
   for (double count = length_of(line) / 22; count > 0; --count) {
     const double from = c.chance.between(0.05, 0.8), sunk = c.chance.between(0.08, 0.6);
-    c.stroke(shifted(part_of(line, from, from + c.chance.between(0.05, 0.16)), {0, sunk * depth}),
+    const double here = std::min(depth, 0.55 * inland(along(line, from + 0.05)));
+    c.stroke(shifted(part_of(line, from, from + c.chance.between(0.05, 0.16)), {0, sunk * here}),
              {.width = c.chance.between(0.8, 2.4),
               .opacity = 0.4 * (0.8 - sunk) * stone.ink,
               .dry = 0.6});

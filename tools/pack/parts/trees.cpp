@@ -19,8 +19,35 @@ Path gnarled(Canvas& c, Vec from, double degrees, double length, double waywardn
   return curve(joints);
 }
 
+// Carries both edges of a trunk out into roots, and returns the claws between them, from the right.
+Path spread_roots(Canvas& c, Vec foot, double width, Path& left, Path& right) {
+  const auto at = [&](double x, double y) { return foot + Vec{x, y} * width; };
+  for (const auto& [edge, side] : {std::pair{&left, -1.0}, {&right, 1.0}}) {
+    edge->erase(edge->begin(), edge->begin() + 3);
+    const Vec tip = at(side * c.chance.between(1.3, 1.9), c.chance.between(0.2, 0.45));
+    *edge = curve({tip, at(side * 1.05, 0.02), at(side * 0.66, -0.3), edge->front()}) + *edge;
+  }
+  const Vec near = at(0.6, c.chance.between(0.5, 0.8)),
+            next = at(-0.55, c.chance.between(0.4, 0.7));
+  return curve({right.front(), at(0.85, 0.25), at(0.42, 0.08), near, near, at(0.15, 0.32),
+                at(-0.06, 0.08), next, next, at(-0.5, 0.14), at(-0.9, 0.26), left.front()});
+}
+
 // Thick wood is two lines with bark between them; thin wood is one stroke.
-void limb(Canvas& c, const Path& line, double width) {
+void limb(Canvas& c, const Path& line, double width, bool rooted = false) {
+  if (rooted) {
+    const Vec foot = line.front();
+    c.wash(ellipse(foot + Vec{0, width * 0.3}, width * 2.1, width * 0.42),
+           {.color = needle_green, .opacity = 0.32, .soft = width * 0.3, .cloud = {9, 4}});
+    if (width < 4) {
+      for (const double side : {-1.0, 1.0}) {
+        limb(c,
+             curve({foot - Vec{0, width}, foot + Vec{side * 0.6, -0.1} * width,
+                    foot + Vec{side * 1.7, 0.4} * width}),
+             width * 0.6);
+      }
+    }
+  }
   if (width < 4)
     return c.stroke(line, {.width = width,
                            .color = deep(paint::umber, 0.7),
@@ -32,12 +59,13 @@ void limb(Canvas& c, const Path& line, double width) {
   for (double t = 0; t <= 1; t += 0.02) {
     const Vec at = along(line, t), way = along(line, t + 0.02) - along(line, t - 0.02);
     const double half =
-        width / 2 * (1 - 0.8 * t + 0.5 * ease(0.1, 0, t) + 0.14 * noise(own + Vec{t * 12, 0}));
+        width / 2 * (1 - 0.8 * t + 0.15 * ease(0.15, 0, t) + 0.14 * noise(own + Vec{t * 12, 0}));
     const Vec across = rotated(way, 90) * (half / way.length());
     left.push_back(at - across);
     right.push_back(at + across);
   }
-  const Path body = left + reversed(right);
+  const Path claws = rooted ? spread_roots(c, line.front(), width, left, right) : Path();
+  const Path body = left + reversed(right) + claws;
   c.fill(body, pale(mix(paint::ochre, paint::umber, 0.55), 0.3));
   {
     const auto inside = c.clip(body);
@@ -53,18 +81,21 @@ void limb(Canvas& c, const Path& line, double width) {
   for (const Path* edge : {&left, &right}) {
     c.stroke(*edge, {.width = 1.2 + width * 0.09, .taper = Taper::nail, .dry = 0.25, .rough = 0.9});
   }
+  if (rooted)
+    c.stroke(claws, {.width = 0.7 + width * 0.06, .opacity = 0.7, .dry = 0.3, .rough = 1});
 }
 
-// A flat cloud of needles: a wet wash, then fans of fine strokes.
+// A flat cloud of needles: body colour, which stays green over any wall, then fans of fine strokes.
 void needles(Canvas& c, Vec centre, double width, double needle) {
   c.wash(ellipse(centre - Vec{0, needle * 0.45}, width * 0.58, needle * 0.75),
-         {.color = mix(paint::malachite, paint::indigo, 0.45),
-          .opacity = 0.5,
-          .soft = needle * 0.4,
+         {.color = pale(mix(paint::malachite, paint::indigo, 0.25), 0.15),
+          .opacity = 0.8,
+          .soft = needle * 0.3,
           .wobble = needle * 0.4,
-          .mottle = 0.6,
-          .cloud = {12, 7}});
-  for (double fans = 2 + 3.2 * width / needle; fans > 0; --fans) {
+          .mottle = 0.45,
+          .cloud = {12, 7},
+          .blend = Blend::cover});
+  for (double fans = 2 + 2.7 * width / needle; fans > 0; --fans) {
     const double across = c.chance.around(0, 0.5);
     const Vec root = centre + Vec{across * width,
                                   c.chance.between(-1.6, 0.5) * needle * (0.6 - std::abs(across))};
@@ -124,7 +155,7 @@ void pine(Canvas& c, Vec foot, double height, double lean) {
     clouds_of_needles.emplace_back(bough.back(), reach * 0.5);
     clouds_of_needles.emplace_back(along(bough, 0.55) - Vec{0, needle * 0.8}, reach * 0.42);
   }
-  limb(c, trunk, 1 + height * 0.055);
+  limb(c, trunk, 1 + height * 0.055, true);
   for (const auto& [centre, width] : clouds_of_needles) needles(c, centre, width, needle);
 }
 
@@ -132,7 +163,7 @@ void leafy_tree(Canvas& c, Vec foot, double height, double lean, const Foliage& 
   const Path trunk = gnarled(c, foot, -90 + lean * 30, height * 0.62, 15);
   Path tips;
   branch_out(c, trunk, -90 + lean * 30, height * 0.36, height * 0.03, height > 70 ? 3 : 2, tips);
-  limb(c, trunk, 1 + height * 0.05);
+  limb(c, trunk, 1 + height * 0.05, true);
   if (foliage.fullness == 0) return;
 
   const double spread = height * 0.085, leaf = 0.9 + height * 0.008;
