@@ -9,5 +9,6 @@ void add_backdrops(Catalogue& catalogue);
 void add_icons(Catalogue& catalogue);
 void add_interface(Catalogue& catalogue);
 void add_sounds(Catalogue& catalogue);
+void add_portraits(Catalogue& catalogue);
 
 }  // namespace lanchuan::pack

@@ -67,6 +67,7 @@ Catalogue everything() {
   add("sounds", add_sounds);
   add("backdrops", add_backdrops);
   add("icons", add_icons);
+  add("portraits", add_portraits);
   add("interface", add_interface);
   return catalogue;
 }
