@@ -5,9 +5,9 @@
 
 namespace lanchuan::pack::portraits {
 
-inline constexpr Rgb fair = rgb(0xFAE4D0), warm = rgb(0xF1D0AE), tanned = rgb(0xDDAE82),
-                     swarthy = rgb(0xC4926A), ruddy = rgb(0xE6A888), sallow = rgb(0xE2CDA0),
-                     pallid = rgb(0xDCDDD0), red_faced = rgb(0xD88468), powdered = rgb(0xFCEFE6);
+inline constexpr Rgb fair = rgb(0xFAE1CB), warm = rgb(0xF1D0AE), tanned = rgb(0xDDAE82),
+                     swarthy = rgb(0xC4926A), ruddy = rgb(0xE8B090), sallow = rgb(0xE6C8A2),
+                     pallid = rgb(0xE0DCCE), red_faced = rgb(0xDA9072), powdered = rgb(0xFCEFE6);
 
 inline constexpr Rgb black = rgb(0x201D22), brown = rgb(0x3C2A22), iron = rgb(0x55534F),
                      grey = rgb(0xA5A39D), snow = rgb(0xEEEBE2);

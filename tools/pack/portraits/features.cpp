@@ -14,6 +14,26 @@ struct Side {
 };
 constexpr Side sides[] = {{{4.2, 0.4}, 1}, {{-11.3, 0.4}, -0.8}};
 
+// What is too slight for the tables, and yet keeps two faces from being one.
+struct Quirks {
+  double eye_spacing, eye_length, brow_height, brow_arch, lips, mouth_width;
+  bool double_lid;
+};
+
+Quirks quirks_of(const Sitter& s) {
+  Chance chance(s.seed());
+  // The young are the most regular.
+  const double spread = (s.woman() ? 0.25 : 0.45) + 0.6 * ease(20, 45, s.head.age);
+  const auto draw = [&](double middle, double by) { return chance.around(middle, by * spread); };
+  return {draw(0, 0.6),
+          draw(1, 0.12),
+          draw(0, 0.8),
+          draw(0, 0.9),
+          draw(1, 0.35),
+          draw(1, 0.16),
+          s.woman() || chance.happens(0.6)};
+}
+
 void shut_eye(Canvas& c, const Sitter& s) {
   const double bow = s.features.smile > 0.6 ? -1.5 : 1.2;
   line(c, {{-4, 0.3}, {0, bow}, {4.8, 0.3}}, 1.05, lash);
@@ -50,9 +70,14 @@ void eye(Canvas& c, const Sitter& s, const Side& side) {
     line(c, shifted(upper, {0, 0.5}), 1.3, flesh_ink, 0.25);
   }
   line(c, part_of(lower, 0.1, 1), 0.4, flesh_ink, s.woman() ? 0.6 : 0.75);
-  line(c, part_of(shifted(upper, {0.2, -1.35}), 0.1, 0.98), 0.34, flesh_ink, 0.55);
+  if (quirks_of(s).double_lid)
+    line(c, part_of(shifted(upper, {0.2, -1.35}), 0.1, 0.98), 0.34, flesh_ink, 0.55);
   // The lid thickens towards the outer corner, and a woman's ends in a flick.
-  const double weight = s.woman() ? 1 : 0.8;
+  const double weight = s.woman() ? 1 - 0.5 * s.wear() : 0.8;
+  if (s.woman() && s.head.age < 40) {
+    for (const double t : {0.7, 0.82})
+      line(c, {along(upper, t), along(upper, t) + Vec{1.7, -1.4}}, 0.4, lash);
+  }
   const Vec tail = s.woman() ? Vec{5.9, -1.1} : Vec{5.3, 0.2};
   flat(c,
        upper + curve({tail,
@@ -65,18 +90,19 @@ void eye(Canvas& c, const Sitter& s, const Side& side) {
 
 void brow(Canvas& c, const Sitter& s) {
   const double frown = s.features.frown, rise = s.woman() ? 0.5 : 0;
-  const double y = -5.3 - rise - 0.5 * s.features.eye;
+  const double y = -5.3 - rise - 0.5 * s.features.eye + quirks_of(s).brow_height;
+  const double arch = quirks_of(s).brow_arch;
   const Path spine{{-4.4, y + 0.3 + 1.5 * frown},
-                   {-1, y - 0.6 + 0.5 * frown},
-                   {3, y - 1 - 0.7 * frown},
+                   {-1, y - 0.6 + 0.5 * frown - 0.6 * arch},
+                   {3, y - 1 - 0.7 * frown - arch},
                    {6.6, y + 0.5 - 1.7 * frown}};
-  const Rgb color = s.grooming.color;
+  // White brows would be lost on a smooth, fair face.
+  const Rgb color = s.woman() ? mix(s.grooming.color, lash, 0.4) : s.grooming.color;
   const double width = (s.woman() ? 1.0 : 1.8) * (1 + 0.65 * s.features.brow);
   shadow(c, spine, width * 1.2, deep(color, 0.4), 0.25);
   line(c, spine, width, mix(color, flesh_ink, s.woman() ? 0.3 : 0.05), 0.88);
-  if (s.woman()) return;
   const Path smooth = curve(spine);
-  for (double t = 0; t < 0.85; t += 0.07) {
+  for (double t = 0; t < 0.85 && !s.woman(); t += 0.07) {
     const Vec root = along(smooth, t) + Vec{0, width * 0.3};
     const Vec tip = along(smooth, t + 0.2) - Vec{0, width * c.chance.between(0.25, 0.7)};
     line(c, {root, tip}, 0.4, c.chance.happens(0.4) ? deep(color, 0.4) : color, 0.8);
@@ -85,7 +111,7 @@ void brow(Canvas& c, const Sitter& s) {
     loose(c,
           {{spine[0], spine[2], {8, y + 2}, {10, y + 11}},
            {spine[1], spine[2] - Vec{0, 1}, {9, y}, {12, y + 8}}},
-          color, 4, 1.2);
+          color, s.woman() ? 2 : 4, s.woman() ? 0.6 : 1.2);
   }
 }
 
@@ -114,9 +140,9 @@ void nose(Canvas& c, const Sitter& s) {
 
 void paint_mouth(Canvas& c, const Sitter& s) {
   const double smile = s.features.smile, gape = (s.woman() ? 2.2 : 3.4) * s.features.gape;
-  const double half =
-      (s.woman() ? 3.7 : 5) + 0.6 * std::max(smile, 0.0) + 0.5 * s.head.jaw + 0.2 * gape;
-  const double full = s.woman() ? 1 - 0.4 * s.wear() : 0.8 - 0.3 * s.wear();
+  const double half = (s.woman() ? 3.5 : 4.7) * quirks_of(s).mouth_width +
+                      0.6 * std::max(smile, 0.0) + 0.5 * s.head.jaw + 0.2 * gape;
+  const double full = (s.woman() ? 0.92 : 0.8) * (1 - 0.4 * s.wear()) * quirks_of(s).lips;
   const auto here = c.at({-4.9, s.mouth_y()});
   const Vec far{-half * 0.82, -smile * 1.15},
       near{half * 1.12, -smile * (s.has(Prop::sly) ? 2.2 : 1.45)};
@@ -125,7 +151,7 @@ void paint_mouth(Canvas& c, const Sitter& s) {
   const Rgb red = s.has(Prop::painted) ? rgb(0xB81E2C) : rgb(0xD65450);
   const Rgb lip = s.woman() ? mix(red, s.head.skin, s.has(Prop::painted) ? 0 : 0.1 + 0.6 * s.wear())
                             : mix(s.head.skin, rgb(0xA8483C), 0.45);
-  breath(c, {0.4, gape + 3.4 * full + 0.3}, {3.6, 1.4}, flesh_shade, 0.5);
+  breath(c, {0.4, gape + 3.2 * full + 0.3}, {3.4, 1.3}, flesh_shade, s.woman() ? 0.25 : 0.5);
   flat(c,
        below + curve({near,
                       {2.2, gape + 1.8 * full},
@@ -147,10 +173,13 @@ void paint_mouth(Canvas& c, const Sitter& s) {
 
 void paint_features(Canvas& c, const Sitter& s) {
   nose(c, s);
+  const Quirks quirks = quirks_of(s);
   for (const Side& side : sides) {
-    const auto here = c.at(side.centre, Vec{side.scale, side.scale > 0 ? 1 : 0.95});
+    const auto here = c.at(side.centre + Vec{quirks.eye_spacing * (side.scale > 0 ? 1 : -0.3), 0},
+                           Vec{side.scale, side.scale > 0 ? 1 : 0.95});
     {
-      const auto slanted = c.at({}, s.woman() ? 1.04 : 0.98, -3 - 9 * s.features.slant);
+      const auto slanted = c.at({}, Vec{quirks.eye_length, 1} * (s.woman() ? 1.04 : 0.98),
+                                -3 - 9 * s.features.slant);
       s.features.eye <= -1 ? shut_eye(c, s) : eye(c, s, side);
     }
     brow(c, s);

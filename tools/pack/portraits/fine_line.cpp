@@ -95,16 +95,24 @@ Path strip(const Path& through, double first_width, double last_width) {
 }
 
 void streamer(Canvas& c, const Path& through, double width, Rgb color) {
-  cloth(c, strip(through, width * 0.55, width), color);
+  // It is widest half way along, and ends in a point.
+  const Path spine = curve(through);
+  const Path root = strip(part_of(spine, 0, 0.5), width * 0.45, width);
+  Path outline = strip(part_of(spine, 0.52, 1), width, width * 0.25);
+  outline.insert(outline.begin(), root.begin(), root.begin() + hair_steps + 1);
+  outline.insert(outline.end(), root.begin() + hair_steps + 1, root.end());
+  cloth(c, outline, color);
 }
 
 void pelt(Canvas& c, const Path& through, Rgb color) {
-  cloth(c, strip(through, 8, 9), color);
   const Path spine = curve(through);
-  for (int i = 0; i < 130; ++i) {
-    const Vec root = c.chance.around(along(spine, i / 130.0), {3.6, 3.6});
-    line(c, {root, root + heading(c.chance.around(root.x < 2 ? 130 : 50, 60)) * 3.6},
-         i % 4 ? 1.1 : 0.4, i % 4 ? color : deep(color, 0.45), 0.85);
+  shadow(c, through, 10, paint::umber, 0.4);
+  flat(c, strip(through, 6, 7), color);
+  for (int i = 0; i < 320; ++i) {
+    const Vec off = heading(c.chance.between(0, 360)),
+              root = along(spine, i / 320.0) + off * c.chance.between(0, 3);
+    line(c, {root, root + off * 1.6, root + off * 2.8 + Vec{0.3, 0.8}}, i % 5 ? 0.8 : 0.3,
+         i % 5 ? color : deep(color, 0.35), 0.75);
   }
 }
 
@@ -135,7 +143,10 @@ void combed(Canvas& c, const Shape& guides, Rgb color) {
     middles.push_back(guide[hair_steps / 2]);
     ends.push_back(guide.back());
   }
-  flat(c, even.front() + curve(ends) + reversed(even.back()) + reversed(curve(roots)), color);
+  flat(
+      c,
+      curve(guides.front()) + curve(ends) + reversed(curve(guides.back())) + reversed(curve(roots)),
+      color);
   const int count = 4 + static_cast<int>(length_of(middles) * 1.3);
   for (int i = 0; i <= count; ++i) {
     const Path hair = hair_between(even, c.chance.around(1.0 * i / count, 0.3 / count));
@@ -143,7 +154,8 @@ void combed(Canvas& c, const Shape& guides, Rgb color) {
     strand(c, part_of(hair, light - reach, light + reach), 0.6, sheen(color), 0.55);
     if (i % 2 == 0) strand(c, hair, 0.36, strand_ink(color), 0.6);
   }
-  for (const Path& edge : {even.front(), even.back()}) strand(c, edge, 0.5, strand_ink(color), 0.8);
+  for (const Path& edge : {guides.front(), guides.back()})
+    line(c, edge, 0.5, strand_ink(color), 0.8);
 }
 
 void loose(Canvas& c, const Shape& guides, Rgb color, int locks, double width, double stray) {

@@ -1,5 +1,5 @@
 // Hair, in three layers: what hangs behind the shoulders, what lies on the skull, and what falls
-// loose over the face and the robe. Then beards.
+// loose over the face and the robe.
 #include "portraits/fine_line.hpp"
 #include "portraits/sitter.hpp"
 
@@ -71,72 +71,40 @@ void braid(Canvas& c, const Path& through, const Sitter& s) {
   streamer(c, {end + Vec{-2.4, 2}, end + Vec{2.4, 2}}, 2.2, s.headgear.color);
 }
 
+// Parted to one side and swept across the brow.
 void bangs(Canvas& c, Rgb color) {
-  loose(c, {{{-4, -23}, {-12.5, -17}, {-16, -6}}, {{-4, -23}, {-8.6, -16}, {-10, -7.5}}}, color, 4,
-        1.9);
-  loose(c, {{{-4, -23}, {-6.5, -15}, {-6.5, -6}}, {{-3, -23}, {-2, -15}, {-0.5, -7}}}, color, 4,
-        0.8);
-  loose(c, {{{-3, -23}, {0.5, -15}, {5, -8}}, {{-2, -24}, {8, -17}, {13.5, -4}}}, color, 6, 2.1);
+  const Vec part{-7, -22};
+  loose(c, {{part, {-14, -17}, {-17.4, -8}, {-17.6, 0}}, {part, {-11, -16}, {-14, -10}, {-15, -4}}},
+        color, 5, 1.5, 0.5);
+  loose(c,
+        {{part, {-8, -16}, {-7.4, -11}, {-5.4, -6.6}}, {part, {-5, -15.6}, {-2, -11}, {2.6, -7.6}}},
+        color, 4, 0.6, 0.5);
+  loose(
+      c,
+      {{part, {-2.6, -15.6}, {3.6, -10.4}, {11, -6}}, {{-4, -25}, {7, -19}, {13, -10}, {15.6, 1}}},
+      color, 10, 1.7, 0.6);
+}
+
+// A man's hair that has slipped from its tie.
+void forelock(Canvas& c, Rgb color) {
+  loose(
+      c,
+      {{{-5, -17}, {-12, -20}, {-19, -11}, {-20, 5}}, {{-5, -16}, {-11, -16}, {-15, -8}, {-14, 2}}},
+      color, 4, 1.2, 1.2);
+  loose(c,
+        {{{-4, -17}, {2, -16}, {7.6, -10}, {10, -1}}, {{-4, -18}, {5, -19}, {12, -11}, {13.6, 10}}},
+        color, 4, 1.1, 1.2);
 }
 
 void side_locks(Canvas& c, Rgb color, double end) {
   loose(c,
-        {{{11, -12}, {13.4, 0}, {13, end * 0.5}, {10.5, end}},
-         {{13, -12}, {15, 0}, {14.6, end * 0.5}, {14, end + 2}}},
-        color, 3, 1.3);
+        {{{11, -12}, {13, 0}, {11.8, end * 0.45}, {9.6, end * 0.75}, {10.6, end}},
+         {{13, -12}, {15, 0}, {14.2, end * 0.45}, {13, end * 0.75}, {16, end + 2}}},
+        color, 4, 1, 1.1);
   loose(c,
-        {{{-16, -12}, {-18.6, 0}, {-18.4, end * 0.5}, {-17, end}},
-         {{-15, -12}, {-17, 0}, {-17.2, end * 0.5}, {-14.5, end - 2}}},
-        color, 3, 1.2);
-}
-
-void moustache(Canvas& c, const Sitter& s, double droop, double weight) {
-  const double top = s.nose_y() + 2.2, y = s.mouth_y();
-  for (const double side : {1.1, -0.8}) {
-    const auto here = c.at({-5, 0}, Vec{side, 1});
-    loose(c,
-          {{{0.4, top + 1.6}, {4.2, y - 1.3}, {6.2, y + droop}},
-           {{0.5, top + 1.4 - weight}, {5.2, y - 1.6 - weight}, {8.6, y + droop - 1}}},
-          s.grooming.color, 5, weight * 0.62, 0.5);
-  }
-}
-
-void chin_beard(Canvas& c, const Sitter& s, double half, double length) {
-  const double y = s.chin_y() - 2.6;
-  loose(c,
-        {{{-4.4 - half, y - 0.5}, {-4.8 - half, y + length * 0.4}, {-6.5, y + length * 0.9}},
-         {{-4.4, y}, {-4.8, y + length * 0.5}, {-5.5, y + length * 1.1}},
-         {{-4 + half, y - 0.5}, {-4 + half, y + length * 0.4}, {-4, y + length * 0.9}}},
-        s.grooming.color, 3 + static_cast<int>(half * 2), 0.9, 1.1);
-  const double lip = s.mouth_y() + 2.6 + 3 * s.features.gape;
-  loose(c, {{{-5.8, lip}, {-5, lip + 4}}, {{-3.6, lip}, {-4.4, lip + 4}}}, s.grooming.color, 3, 0.7,
-        0.3);
-}
-
-// Grows all along the jaw. `hang` draws it down to a point under the chin.
-void jaw_beard(Canvas& c, const Sitter& s, double length, double hang, double stray) {
-  const Path jaw = part_of(jawline(s), 0.25, 0.985);
-  Shape guides;
-  for (int i = 0; i <= 10; ++i) {
-    const Vec edge = along(jaw, i / 10.0), off = edge - Vec{-4, 8}, out = off * (1 / off.length());
-    const double fall = hang * ease(0.1, 1, out.y);
-    const double reach = length * (0.35 + 0.65 * ease(-0.1, 0.6, out.y));
-    guides.push_back({edge - out * (i == 0 ? 1 : 3.4) - Vec{0, 2},
-                      edge + out * (reach * 0.4) + Vec{0, 1 + fall * 0.3},
-                      edge + out * reach + Vec{-off.x * fall * 0.026, 4 + fall - 2 * out.y}});
-  }
-  line(c, jaw, 4.4, s.grooming.color, 0.55);
-  loose(c, guides, s.grooming.color, 58, hang > 10 ? 1.5 : 1.05, stray);
-}
-
-void stubble(Canvas& c, const Sitter& s) {
-  const auto within = c.clip(head_outline(s));
-  breath(c, {-2, s.chin_y() - 3}, {21, 12}, mix(s.grooming.color, paint::grey_ink, 0.6), 0.36);
-  for (int i = 0; i < 90; ++i) {
-    const Vec at = mix(along(jawline(s), c.chance.between(0.3, 0.92)), {-4, s.mouth_y()},
-                       c.chance.between(0, 0.4));
-    line(c, {at, at + Vec{-0.1, 1}}, 0.35, s.grooming.color, 0.55);
-  }
+        {{{-16, -12}, {-19, 0}, {-18.4, end * 0.45}, {-16.6, end * 0.75}, {-19, end}},
+         {{-15, -12}, {-17, 0}, {-16.8, end * 0.45}, {-14.4, end * 0.75}, {-15, end - 2}}},
+        color, 3, 0.95, 1.1);
 }
 
 }  // namespace
@@ -144,8 +112,14 @@ void stubble(Canvas& c, const Sitter& s) {
 void paint_back_hair(Canvas& c, const Sitter& s) {
   const Rgb color = s.grooming.color;
   switch (s.grooming.hair) {
-    case Hair::mane: mane(c, color); [[fallthrough]];
-    case Hair::unkempt: back_fall(c, color, 2.5); return;
+    case Hair::mane:
+      mane(c, color);
+      back_fall(c, color, 2.5);
+      return;
+    case Hair::unkempt:
+      back_fall(c, color, 2.5);
+      bun(c, {9, -28}, {5.6, 4}, 25, color);
+      return;
     case Hair::flowing: back_fall(c, color, 0); [[fallthrough]];
     case Hair::topknot:
       if (!covered(s)) bun(c, {4.5, -29.5}, {6.2, 5.4}, -20, color);
@@ -190,21 +164,24 @@ void paint_hair(Canvas& c, const Sitter& s) {
     case Hair::topknot:
     case Hair::flowing:
     case Hair::mane: swept_up(c, s); break;
+    case Hair::ponytail: s.woman() ? parted(c, color) : swept_up(c, s); break;
     default: parted(c, color);
   }
   if (s.has(Prop::grey_temples)) {
-    loose(c, {{{11.8, -8}, {15, -15}, {13, -22}}, {{14.5, 0}, {19, -9}, {18, -18}}}, rgb(0xD0CEC8),
-          5, 0.8);
+    loose(c, {{{11.8, -8}, {15, -15}, {13, -22}}, {{14.5, 0}, {19, -9}, {18, -18}}}, rgb(0xB8B6B0),
+          5, 0.4);
   }
 }
 
 void paint_loose_hair(Canvas& c, const Sitter& s) {
   const Rgb color = s.grooming.color;
   switch (s.grooming.hair) {
+    case Hair::mane: forelock(c, color); return;
     case Hair::ponytail:
     case Hair::buns:
+      if (!s.woman()) return forelock(c, color);
       bangs(c, color);
-      side_locks(c, color, s.woman() ? 27 : 14);
+      side_locks(c, color, 29);
       return;
     case Hair::braids:
       bangs(c, color);
@@ -212,7 +189,9 @@ void paint_loose_hair(Canvas& c, const Sitter& s) {
       braid(c, {{-17.5, 13}, {-16.5, 26}, {-18, 41}}, s);
       return;
     case Hair::loops: side_locks(c, color, 40); return;
-    case Hair::flowing: side_locks(c, color, 24); return;
+    case Hair::flowing:
+      if (s.grooming.beard < Beard::full) side_locks(c, color, 24);
+      return;
     case Hair::unkempt:
       loose(c,
             {{{-4, -24}, {-15, -18}, {-21, 2}, {-22, 26}},
@@ -223,36 +202,14 @@ void paint_loose_hair(Canvas& c, const Sitter& s) {
             color, 11, 2.2, 2.5);
       loose(c, {{{-5, -20}, {-7, -11}, {-5, 1}}, {{-4, -20}, {0, -12}, {1, -3}}}, color, 2, 0.9,
             1.5);
+      for (double angle = 170; angle < 400; angle += 11) {
+        const Vec root = Vec{1.6, -6} + heading(angle) * 19.6,
+                  way = heading(angle + (angle < 265 ? -55 : 55));
+        line(c, {root, root + way * 4, c.chance.around(root + way * 7 + Vec{0, 2}, {2, 2})}, 0.6,
+             color);
+      }
       return;
     default: return;
-  }
-}
-
-void paint_beard(Canvas& c, const Sitter& s) {
-  const Beard beard = s.grooming.beard;
-  if (beard == Beard::stubble || beard == Beard::full || beard == Beard::bristling) stubble(c, s);
-  if (beard == Beard::full) jaw_beard(c, s, 2.2, 2.5, 0.7);
-  if (beard == Beard::bristling) jaw_beard(c, s, 7.5, 1, 2.2);
-  if (beard == Beard::sage) jaw_beard(c, s, 2, 21, 1.4);
-  paint_mouth(c, s);
-  switch (beard) {
-    case Beard::moustache: moustache(c, s, 0.6, 1.1); break;
-    case Beard::whiskers: moustache(c, s, 8, 0.55); break;
-    case Beard::goatee:
-      moustache(c, s, 1.5, 0.8);
-      chin_beard(c, s, 2.4, 10);
-      break;
-    case Beard::strands:
-      moustache(c, s, 8, 0.9);
-      chin_beard(c, s, 3.6, 22);
-      break;
-    case Beard::full:
-    case Beard::bristling: moustache(c, s, 3, 1.5); break;
-    case Beard::sage:
-      chin_beard(c, s, 4, 24);
-      moustache(c, s, 10, 1.6);
-      break;
-    default: break;
   }
 }
 

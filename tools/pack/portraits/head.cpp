@@ -67,10 +67,10 @@ Path jawline(const Sitter& s) {
                 {-16.4 - 0.6 * fat, -1},
                 {-16.9 - 0.6 * man - 1.3 * fat, 5},
                 {-15.3 - 0.5 * jaw - 2.2 * flesh + fat * -0.8, chin * 0.49},
-                {-11.6 - 1.7 * jaw - 2.4 * fat, chin * 0.76 + 0.4 * jaw},
-                {-7 - 1.7 * jaw - 1.6 * fat, chin - 1.1},
+                {-12 - 1.5 * jaw - 2.4 * fat, chin * 0.76 + 0.4 * jaw},
+                {-7.3 - 1.6 * jaw - 1.6 * fat, chin - 1.1},
                 {-3.8, chin + 0.2 * fat},
-                {0.4 + 1.5 * jaw + 2 * fat, chin - 1},
+                {0.8 + 1.3 * jaw + 2 * fat, chin - 1},
                 {7.6 + 1.5 * jaw + 2.6 * fat, chin * 0.78 + 0.7 * jaw + fat},
                 {13.4 + 1.3 * jaw + 2.2 * fat, chin * 0.48 + 1.8 * jaw + fat},
                 {17.4, 3}});

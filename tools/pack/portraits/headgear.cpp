@@ -22,7 +22,7 @@ void hatband(Canvas& c, double width, Rgb color) {
 void knot(Canvas& c, Vec at, Rgb color) {
   streamer(c, {at, at + Vec{6, 4}, at + Vec{8, 12}, at + Vec{14, 18}}, 3, color);
   streamer(c, {at, at + Vec{3, 8}, at + Vec{2.5, 16}, at + Vec{5, 24}}, 2.8, deep(color, 0.12));
-  cloth(c, ellipse(at, 2.2, 2.4), color);
+  cloth(c, ellipse(at, 1.6, 1.9), color);
 }
 
 void bow(Canvas& c, Vec at, double scale, Rgb color) {
@@ -32,6 +32,12 @@ void bow(Canvas& c, Vec at, double scale, Rgb color) {
   cloth(c, blob({{0, 0}, {-6.5, -2}, {-7, -6}, {-2.6, -5}}), color, {{{-1, -1}, {-5, -4}}});
   cloth(c, blob({{0, 0}, {4, -4.6}, {8.6, -3.4}, {6.5, 0.6}}), color, {{{1, -0.5}, {6, -2.2}}});
   cloth(c, ellipse({}, 1.7, 1.9), color);
+}
+
+void tie(Canvas& c, bool on_tail, Rgb color) {
+  const Path wrap = on_tail ? Path{{11.6, -29}, {17.6, -22.6}} : Path{{-1, -27}, {10, -26.4}};
+  cloth(c, strip(wrap, 2.8, 2.8), color);
+  knot(c, wrap.back(), color);
 }
 
 void pin(Canvas& c, Vec from, Vec to, Rgb color) {
@@ -84,15 +90,21 @@ void straw(Canvas& c, Rgb color) {
   cloth(c, strip(rim, 1.6, 1.6), deep(color, 0.25));
 }
 
-// Cloth wrapped low over the brow and falling behind the ear, as a nun's or an assassin's.
-void wrapped(Canvas& c, Rgb color, double fall) {
-  cloth(c, blob({{20, -12}, {24, 0}, {26, fall}, {17, fall + 2}, {21, 4}}), deep(color, 0.1));
-  on_brow(c, {{22.6, -16}, {15, -27}, {0, -30}, {-13, -26}, {-18.6, -18}}, color,
-          {{{-6, -28}, {-8, -23}, {-7, -18}}, {{4, -28}, {11, -23}, {14, -15}}});
+// Cloth wrapped low over the brow, as a nun's or an assassin's.
+void wrapped(Canvas& c, Rgb color) {
+  on_brow(c, {{22, -16}, {15, -26}, {1, -29.6}, {-12, -26}, {-17.8, -18}}, color,
+          {{{-4, -28}, {-7, -23}, {-7, -18}}, {{4, -28}, {11, -23}, {14, -15}}});
   hatband(c, 4, mix(color, paint::white, 0.15));
 }
 
 }  // namespace
+
+void paint_back_cloth(Canvas& c, const Sitter& s) {
+  if (s.headgear.hat != Hat::nun && s.headgear.hat != Hat::hood) return;
+  cloth(c, curve({{-22, 46}, {-20.4, 10}, {-17.6, -14}, {2, -22}, {22, -10}, {25, 12}, {29, 46}}),
+        deep(s.headgear.color, 0.14),
+        {{{21, 0}, {21, 16}, {24, 32}}, {{-17, 14}, {-16, 24}, {-17, 34}}});
+}
 
 void paint_headgear(Canvas& c, const Sitter& s) {
   const Rgb color = s.headgear.color;
@@ -102,9 +114,11 @@ void paint_headgear(Canvas& c, const Sitter& s) {
       if (s.grooming.hair == Hair::buns) {
         bow(c, {-14, -21.5}, -0.7, color);
         bow(c, {16.5, -21}, 0.75, color);
+      } else if (s.woman()) {
+        bow(c, {14.5, -25.5}, 1, color);
+        blossom(c, {15.6, -17.6}, 2.4, rgb(0xFBE6E0));
       } else {
-        bow(c, s.grooming.hair == Hair::ponytail ? Vec{14.5, -25.5} : Vec{7, -26.5},
-            s.woman() ? 1 : 0.75, color);
+        tie(c, s.grooming.hair == Hair::ponytail, color);
       }
       break;
     case Hat::crown:
@@ -122,11 +136,18 @@ void paint_headgear(Canvas& c, const Sitter& s) {
       hatband(c, 3.6, color);
       knot(c, {22.4, -7}, color);
       break;
+    case Hat::scarf:
+      knot(c, {22, 1}, color);
+      cloth(c,
+            curve({{-17, -20}, {-6, -23}, {8, -18}, {17, -8}, {21, 3}}) +
+                curve({{21, 3}, {24.4, -8}, {19, -22}, {4, -30}, {-9, -28}, {-17, -20}}),
+            color, {{{-6, -26}, {10, -21}, {20, -5}}, {{6, -27}, {17, -19}, {22, -7}}});
+      break;
     case Hat::kerchief:
       knot(c, {10, -27}, color);
       cloth(c, blob({{-2, -26.6}, {-3, -33}, {4, -37}, {11.4, -33}, {10, -26}}), color,
             {{{1, -34}, {2, -28}}, {{7, -34}, {6, -28}}});
-      streamer(c, {{-2.6, -27}, {4, -26.2}, {11, -26.6}}, 2.2, deep(color, 0.3));
+      cloth(c, strip({{-2.6, -27}, {4, -26.2}, {11, -26.6}}, 2, 2), deep(color, 0.3));
       break;
     case Hat::turban:
       knot(c, {22, -8}, color);
@@ -136,8 +157,8 @@ void paint_headgear(Canvas& c, const Sitter& s) {
                {{-5, -20}, {10, -18}, {22, -11}},
                {{4, -23}, {14, -22}, {22, -17}}});
       break;
-    case Hat::hood: wrapped(c, color, 24); break;
-    case Hat::nun: wrapped(c, color, 14); break;
+    case Hat::hood:
+    case Hat::nun: wrapped(c, color); break;
     case Hat::cap:
       on_brow(c, {{23, -17}, {22, -28}, {13, -34}, {0, -32}, {-13, -26}}, color,
               {{{-4, -28}, {8, -27}, {19, -20}}, {{6, -31}, {14, -30}, {20, -25}}});
@@ -165,8 +186,8 @@ void paint_headgear(Canvas& c, const Sitter& s) {
       bead(c, {-5, -16.6}, 2.2, paint::malachite);
       break;
     case Hat::tall:
-      on_brow(c, {{19, -20}, {17, -36}, {4, -41}, {-10, -37}, {-14.6, -22}}, color,
-              {{{-5, -37}, {-7, -18}}, {{9, -37}, {10, -16}}});
+      on_brow(c, {{19, -20}, {17, -34}, {4, -38}, {-10, -35}, {-14.6, -22}}, color,
+              {{{-5, -34}, {-7, -18}}, {{9, -34}, {10, -16}}});
       hatband(c, 3, s.dress.color);
       blossom(c, {16, -14}, 4, paint::cinnabar);
       break;
@@ -197,7 +218,7 @@ void paint_headgear(Canvas& c, const Sitter& s) {
       on_brow(c, {{21, -20}, {12, -30}, {2, -35}, {-9, -30}, {-17, -21}}, color,
               {{{2, -34}, {-4, -20}}, {{3, -34}, {12, -18}}});
       bead(c, {2, -36}, 2, paint::gold);
-      pelt(c, shifted(brow_line, {0, -5.5}), paint::white);
+      pelt(c, shifted(brow_line, {0, -5.5}), s.dress.trim);
       pendant(c, {-19, -8}, 8, color);
       pendant(c, {22, -4}, 8, color);
       break;

@@ -30,6 +30,20 @@ void staff(Canvas& c, Rgb color) {
   for (double y = -42; y < 10; y += 12) cloth(c, ellipse({0, y}, 1.9, 0.7), deep(color, 0.2));
 }
 
+void spear(Canvas& c) {
+  cloth(c, box({-1, -30}, {1, 14}), paint::lacquer);
+  cloth(c, {{0, -52}, {2.8, -39}, {0.8, -33}, {-0.8, -33}, {-2.8, -39}}, rgb(0xC4CACE),
+        {{{0, -50}, {0, -34}}});
+  loose(c, {{{0, -33}, {-3, -29}, {-4.6, -21}}, {{0, -33}, {3, -29}, {3, -21}}}, paint::cinnabar, 7,
+        1.4);
+}
+
+void writing_brush(Canvas& c) {
+  cloth(c, box({-1.6, -24}, {1.6, 14}), paint::ochre);
+  combed(c, {{{-2, -24}, {-4, -31}, {0, -44}}, {{2, -24}, {4, -31}, {0, -44}}}, paint::ink);
+  cloth(c, box({-2.6, -25}, {2.6, -21}), paint::lacquer);
+}
+
 void whisk(Canvas& c) {
   cloth(c, box({-1, -34}, {1, 14}), paint::lacquer);
   loose(c,
@@ -86,7 +100,11 @@ Path face_cloth(double hem) {
 }  // namespace
 
 void paint_props_behind(Canvas& c, const Sitter& s) {
-  const auto slung = c.at({s.woman() ? -21.0 : -24.0, 37}, 1, -13);
+  if (s.has(Prop::hump))
+    cloth(c, ellipse({22, 34}, 23, 30), s.dress.trim, {{{26, 9}, {35, 19}, {37, 33}}});
+  const auto slung = c.at({s.woman() ? -20.0 : -23.0, 38}, s.woman() ? 0.85 : 0.95, -13);
+  if (s.has(Prop::spear)) spear(c);
+  if (s.has(Prop::brush)) writing_brush(c);
   if (s.has(Prop::sword)) sword(c);
   if (s.has(Prop::sabre)) sabre(c);
   if (s.has(Prop::staff)) staff(c, s.woman() ? paint::sap_green : paint::umber);
@@ -160,7 +178,7 @@ void paint_props_on_face(Canvas& c, const Sitter& s) {
       {{-7, 8}, {-8, 19}, {-6, 29}}, {{13, 8}, {7, 17}, {-1, 22}}, {{14, 15}, {8, 24}, {1, 28}}};
   if (s.has(Prop::mask)) cloth(c, face_cloth(34), s.headgear.color, folds);
   if (s.has(Prop::veil)) {
-    flat(c, face_cloth(37), paint::white, 0.68);
+    flat(c, face_cloth(37), paint::white, 0.76);
     for (const Path& fold : folds) line(c, fold, 0.45, paint::azurite, 0.45);
     line(c, closed(face_cloth(37)), 0.5, paint::azurite, 0.6);
   }

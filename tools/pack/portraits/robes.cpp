@@ -29,10 +29,10 @@ void neck(Canvas& c, const Sitter& s) {
 
 void collar(Canvas& c, const Dress& dress) {
   const Rgb lining = mix(paint::white, dress.color, 0.06);
-  cloth(c, strip(shifted(far_edge, {-2.8, 1.6}), 3.4, 5), dress.trim);
+  cloth(c, strip(shifted(far_edge, {-2.2, 1.4}), 2.2, 6), dress.trim);
   cloth(c, strip(far_edge, 1.6, 2.4), lining);
   shadow(c, shifted(near_edge, {3.6, 4.6}), 3, paint::ink, 0.15);
-  cloth(c, strip(shifted(near_edge, {2.6, 2.4}), 3.8, 5.6), dress.trim);
+  cloth(c, strip(shifted(near_edge, {2.4, 2.2}), 3.2, 6), dress.trim);
   cloth(c, strip(near_edge, 1.7, 2.4), lining);
 }
 
@@ -99,7 +99,7 @@ void paint_body(Canvas& c, const Sitter& s) {
   const double build = s.woman() ? 0.84 : 1.06 + 0.06 * s.head.jaw + 0.12 * s.head.flesh;
   const auto here = c.at({1, s.woman() ? 0 : 1.0}, {build + 0.08 * s.head.breadth, 1});
   // The back of the collar.
-  cloth(c, blob({{-10.4, 27}, {2, 22}, {15, 20.4}, {17, 26}, {2, 34}}), deep(dress.trim, 0.25));
+  cloth(c, blob({{-9.6, 27}, {2, 22}, {13.6, 20.6}, {16, 25}, {2, 34}}), deep(dress.trim, 0.25));
   neck(c, s);
   if (dress.robe == Robe::open) return bare_chest(c, dress);
 

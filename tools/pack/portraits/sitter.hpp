@@ -40,13 +40,13 @@ enum class Hair {
 };
 enum class Beard { clean, stubble, moustache, whiskers, goatee, strands, full, bristling, sage };
 enum class Hat {
-  bare, ribbon, crown, lotus, band, kerchief, turban, hood, cap, nun, scholar, squire, tall,
+  bare, ribbon, crown, lotus, band, scarf, kerchief, turban, hood, cap, nun, scholar, squire, tall,
   official, helmet, straw, abbot, crest, fur, flowers, hairpins,
 };
 enum class Robe { plain, brocade, patched, vest, open, cassock, cloak, furred, armour, court };
 enum class Prop {
-  none, sword, sabre, staff, whisk, zither, flute,  // behind the shoulder
-  beads, gourd, towel, chain,                       // on the chest
+  none, sword, sabre, staff, whisk, zither, flute, spear, brush, hump,  // behind the shoulder
+  beads, gourd, towel, chain,                                           // on the chest
   scar, mole, red_nose, rosy, withered, blotched, sickly, painted, sly, long_brows,
   incense_marks, forehead_mark, earring, hoop, grey_temples, veil, mask,
 };
@@ -77,16 +77,18 @@ struct Sitter {
   Dress dress;
   Rgb ground;
   std::array<Prop, 3> props{};
+  // Another portrait of the same person, whose small accidents this one shares.
+  ResourceId likeness = id;
+
+  std::uint64_t seed() const { return static_cast<std::uint64_t>(likeness); }
 
   bool has(Prop prop) const { return std::ranges::count(props, prop) > 0; }
   bool woman() const { return head.sex == Sex::woman; }
   // How deeply the years have marked the face, from 0 to 1.
   double wear() const { return ease(26, 80, head.age); }
-  double nose_y() const {
-    return (woman() ? 10.2 : 11.3) + 1.3 * head.length + 0.7 * features.nose;
-  }
-  double mouth_y() const { return (woman() ? 15.9 : 17.8) + 2 * head.length; }
-  double chin_y() const { return (woman() ? 24 : 27) + 3 * head.length; }
+  double nose_y() const { return (woman() ? 9.9 : 11.3) + 1.3 * head.length + 0.7 * features.nose; }
+  double mouth_y() const { return (woman() ? 15.5 : 17.8) + 2 * head.length; }
+  double chin_y() const { return (woman() ? 23.6 : 27) + 3 * head.length; }
 };
 
 std::span<const Sitter> women();
@@ -100,6 +102,7 @@ Path head_outline(const Sitter& s);
 void paint_ground(Canvas& c, const Sitter& s);
 void paint_props_behind(Canvas& c, const Sitter& s);
 void paint_back_hair(Canvas& c, const Sitter& s);
+void paint_back_cloth(Canvas& c, const Sitter& s);
 void paint_body(Canvas& c, const Sitter& s);
 void paint_props_on_chest(Canvas& c, const Sitter& s);
 void paint_skin(Canvas& c, const Sitter& s);
