@@ -55,4 +55,14 @@ inline constexpr ResourceId 衙门{0x5606002f};
 inline constexpr ResourceId 绿竹巷{0x56060030};
 
 }  // namespace backdrop
+
+namespace battlefield {
+
+inline constexpr ResourceId 郊野{0x56061001};
+inline constexpr ResourceId 庭院{0x56061003};
+inline constexpr ResourceId 山巅{0x56061004};
+inline constexpr ResourceId 竹林{0x56061005};
+inline constexpr ResourceId 雪原{0x56061006};
+
+}  // namespace battlefield
 }  // namespace lanchuan

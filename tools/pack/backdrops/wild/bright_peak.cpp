@@ -1,0 +1,47 @@
+#include "backdrops/wild/places.hpp"
+#include "backdrops/wild/traces.hpp"
+#include "kit/lettering.hpp"
+#include "parts/buildings.hpp"
+#include "parts/ruled.hpp"
+#include "parts/terrain.hpp"
+#include "parts/weather.hpp"
+
+namespace lanchuan::pack {
+
+void paint_bright_peak(Canvas& c) {
+  constexpr Rgb blaze = pale(paint::gamboge, 0.3),
+                pink_snow = mix(paint::white, paint::rouge, 0.16);
+  graded_sky(c, pale(mix(paint::cinnabar, paint::indigo, 0.3), 0.25), blaze, 210);
+  cloud_streak(c, {130, 70}, 280, blaze, 0.6);
+  cloud_streak(c, {480, 104}, 260, blaze, 0.6);
+  snow_peak(c, {{-30, 200}, {50, 140}, {100, 184}, {156, 158}, {250, 240}}, 290, 0.7, pink_snow);
+  snow_peak(c, {{350, 240}, {440, 164}, {486, 190}, {552, 126}, {640, 200}}, 290, 0.7, pink_snow);
+  billows(c, 262, 22, pale(blaze, 0.6), pale(paint::rouge, 0.5));
+
+  constexpr Rgb paving = pale(mix(paint::ochre, paint::rouge, 0.2), 0.58);
+  plain(c, {{-20, 306}, {300, 305}, {620, 306}}, paving, pale(paving, 0.5), 0.3);
+  railing(c, {-6, 308}, {606, 308}, 26, paint::dressed_stone);
+  for (const double radius : {150.0, 164.0, 270.0, 400.0})
+    rule(c, arc({300, 345 + radius * 0.2}, radius, radius * 0.24, 0, 360), 1.2, 0.35);
+
+  // The sacred fire burns in a bronze bowl on an altar of three tiers.
+  ground_shadow(c, {300, 326}, 330, 0.3);
+  masonry(c, box({236, 236}, {364, 266}), 10, paving);
+  masonry(c, box({200, 266}, {400, 294}), 9, paving);
+  masonry(c, box({160, 294}, {440, 324}), 10, paving);
+  steps(c, {300, 330}, 96, {300, 236}, 52, 13);
+  plume(c, {{300, 130}, {316, 70}, {380, 10}}, 80, pale(paint::lacquer, 0.3), 0.25);
+  open_fire(c, {300, 188}, 104);
+  constexpr Rgb bronze = deep(mix(paint::malachite, paint::umber, 0.55), 0.2);
+  for (const double x : {-26.0, 0.0, 26.0})
+    form(c, {{294 + x, 208}, {306 + x, 208}, {303 + x * 1.25, 237}, {297 + x * 1.25, 237}}, bronze);
+  form(c, curve({{256, 188}, {266, 210}, {300, 221}, {334, 210}, {344, 188}}), bronze);
+  block(c, box({250, 183}, {350, 190}), paint::gold);
+  write(c, "明", {300, 204}, {.size = 19, .hand = Hand::brush}, paint::gamboge);
+  war_flag(c, {130, 318}, 150, paint::indigo);
+  war_flag(c, {452, 318}, 150, paint::indigo);
+  war_flag(c, {26, 372}, 280, paint::cinnabar, "日");
+  war_flag(c, {516, 372}, 270, paint::cinnabar, "月");
+}
+
+}  // namespace lanchuan::pack
