@@ -1,70 +1,186 @@
 #include "parts/room.hpp"
 
 namespace lanchuan::pack {
-namespace {
 
-constexpr double ceiling_y = 44;
-
-void paint_floor(Canvas& c, const Room& room, Vec eye) {
-  const Vec size = c.size();
-  const Path floor = box({-5, room.floor_y}, size + Vec{5, 5});
-  c.wash(floor, {.color = room.floor,
-                 .opacity = 1,
-                 .wobble = 0,
-                 .mottle = 0.5,
-                 .cloud = {120, 22},
-                 .turns_to = pale(room.floor, 0.65),
-                 .turning = {{0, room.floor_y}, {0, size.y}},
-                 .blend = Blend::cover});
-  const Brush joint{.width = 0.9, .opacity = 0.26, .taper = Taper::nail, .dry = 0.6, .rough = 0.8};
-  for (double x = -size.x / 2; x < size.x * 1.5; x += room.boards ? 22 : 50) {
-    const Vec back{x, room.floor_y};
-    c.stroke({back, mix(eye, back, c.chance.between(1.9, 2.7))}, joint);
-  }
-  for (double y = 12, step = 16; !room.boards && y < size.y - room.floor_y;
-       y += step, step *= 1.35) {
-    for (double x = -20; x < size.x; x += 160)
-      c.stroke({{x, room.floor_y + y}, {x + 190, room.floor_y + y}}, joint);
-  }
-  shadow(c, floor, {0, room.floor_y - 6}, {0, room.floor_y + 34}, 0.22);
-}
-
-}  // namespace
-
-void room(Canvas& c, const Room& room) {
-  const Vec size = c.size(), eye{size.x / 2, room.floor_y - 125};
-  const Path back = box({-5, -5}, {size.x + 5, room.floor_y});
+void back_wall(Canvas& c, const Room& room) {
+  const Path back = box({-5, -5}, {c.size().x + 5, room.floor_y});
   c.wash(back, {.color = room.walls,
                 .opacity = 1,
                 .wobble = 0,
+                .rim = 0,
                 .mottle = 0.6,
-                .cloud = {70, 130},
+                .cloud = {60, 140},
+                .turns_to = deep(room.walls, 0.13),
+                .turning = {{0, 170}, {0, 0}},
                 .blend = Blend::cover});
-  shadow(c, back, {0, 0}, {0, 150}, 0.28);
-  paint_floor(c, room, eye);
-  block(c, box({-5, room.floor_y - 9}, {size.x + 5, room.floor_y}), pale(room.wood, 0.3));
+}
 
-  block(c, box({-5, -5}, {size.x + 5, ceiling_y}), deep(pale(room.wood, 0.3), 0.25));
-  for (double x = 10; x < size.x; x += 29) {
-    const Vec left{x - 3, ceiling_y}, right{x + 3, ceiling_y};
-    block(c, {left, right, mix(eye, right, 1.5), mix(eye, left, 1.5)}, room.wood, 0.7);
-  }
-  block(c, box({-5, ceiling_y - 4}, {size.x + 5, ceiling_y + 9}), room.wood, 1.1);
-
-  if (room.side_width == 0) return;
-  for (const double side : {-1.0, 1.0}) {
-    const double x = eye.x + side * (eye.x - room.side_width);
-    const double out = (eye.x + 8) / (eye.x - room.side_width);
-    const Vec top{x, ceiling_y}, foot{x, room.floor_y};
-    const Path face{top, foot, mix(eye, foot, out), mix(eye, top, out)};
-    block(c, face, deep(room.walls, 0.07));
-    shadow(c, face, {x, 0}, {x + side * room.side_width * 1.3, 0}, 0.2);
-    for (const auto& [at, thick] : {std::pair{top + Vec{0, 9}, 13.0}, {foot, 9.0}}) {
-      const Vec above = at - Vec{0, thick};
-      block(c, {above, at, mix(eye, at, out), mix(eye, above, out)}, room.wood);
+void flooring(Canvas& c, const Room& room) {
+  const Vec size = c.size();
+  const double y = room.floor_y;
+  c.wash(box({-5, y}, size + Vec{5, 5}), {.color = room.floor,
+                                          .opacity = 1,
+                                          .wobble = 0,
+                                          .rim = 0,
+                                          .mottle = 0.5,
+                                          .cloud = {120, 16},
+                                          .turns_to = pale(room.floor, 0.55),
+                                          .turning = {{0, y}, {0, size.y}},
+                                          .blend = Blend::cover});
+  shadow(c, box({-5, y}, {size.x + 5, y + 44}), {0, y - 6}, {0, y + 34}, 0.24);
+  rule(c, {{-5, y}, {size.x + 5, y}}, 1.1, 0.5);
+  const Brush joint{.width = 1.1, .opacity = 0.3, .taper = Taper::nail, .dry = 0.6, .rough = 0.8};
+  if (room.flooring == Flooring::earth) {
+    for (int i = 0; i < 46; ++i) {
+      const Vec at = c.chance.around({size.x / 2, y + 80}, {size.x / 2, 74});
+      c.stroke(curve({at, at + Vec{14, -1}, at + Vec{c.chance.between(24, 56), 1}}), joint);
     }
-    block(c, box({x - 5, ceiling_y - 4}, {x + 5, room.floor_y + 2}), room.wood);
+    return;
   }
+  const bool flags = room.flooring == Flooring::flags;
+  for (double x = -40; x < size.x + 40; x += flags ? 46 : 19)
+    c.stroke({{x, y}, room.nearer({x, y}, c.chance.between(1.8, 2.7))}, joint);
+  for (double down = 11, step = 15; flags && y + down < size.y; down += step, step *= 1.35) {
+    for (double x = -20; x < size.x; x += 160)
+      c.stroke({{x, y + down}, {x + 190, y + down}}, joint);
+  }
+}
+
+void side_wall(Canvas& c, const Room& room, double x) {
+  const double edge = x < room.eye.x ? -8 : c.size().x + 8;
+  const Vec top{x, -5}, foot{x, room.floor_y};
+  const Vec front = room.nearer(foot, (edge - room.eye.x) / (x - room.eye.x));
+  const Path face{top, foot, front, {edge, -5}};
+  block(c, face, deep(room.walls, 0.05));
+  shadow(c, face, {x, 0}, {edge, 0}, 0.2);
+  block(c, {foot - Vec{0, 8}, foot, front, front - Vec{0, 13}}, room.wood);
+  block(c, box({x - 5, -5}, {x + 5, room.floor_y + 2}), room.wood);
+}
+
+void rafters(Canvas& c, const Room& room, double down_to) {
+  const double width = c.size().x;
+  block(c, box({-5, -5}, {width + 5, down_to}), deep(pale(room.wood, 0.3), 0.25));
+  for (double x = 10; x < width; x += 27) {
+    const Vec left{x - 3, down_to}, right{x + 3, down_to};
+    block(c, {left, right, room.nearer(right, 1.5), room.nearer(left, 1.5)}, room.wood, 0.7);
+  }
+  block(c, box({-5, down_to - 4}, {width + 5, down_to + 8}), room.wood, 1.2);
+}
+
+void painted_beam(Canvas& c, double y, double thickness, Rgb color, Rgb pattern) {
+  block(c, box({-5, y}, {c.size().x + 5, y + thickness}), color, 1.2);
+  const Brush line{.width = 1.5, .color = pattern, .opacity = 0.8, .blend = Blend::cover};
+  for (double x = 0; x <= c.size().x; x += 100) {
+    const auto here = c.at({x, y + thickness / 2}, thickness / 20);
+    for (const double side : {-1.0, 1.0}) {
+      c.stroke(arc({0, 0}, side * 7, 6.5, -100, 100), line);
+      for (const double out : {12.0, 18.0, 24.0})
+        c.stroke({{side * out, -9}, {side * (out + 6), 0}, {side * out, 9}}, line);
+    }
+    c.dab({0, 0}, 2.4, pattern, 0.9, Blend::cover);
+  }
+}
+
+void fretwork(Canvas& c, double left, double right, double y, Rgb wood) {
+  const double cells = std::round((right - left) / 14), cell = (right - left) / cells;
+  for (double i = 0; i < cells; ++i) {
+    // It steps down towards the posts.
+    const double rows = std::max(1.0, 3 - std::min(i, cells - 1 - i));
+    for (double row = 0; row < rows; ++row) {
+      const auto here = c.at({left + i * cell, y + row * cell}, cell / 12);
+      rod(c, {{0, 0}, {0, 12}, {12, 12}, {12, 0}}, 1.5, wood);
+      rod(c, {{4, 12}, {4, 4}, {8.5, 4}, {8.5, 8}}, 1.1, wood);
+    }
+  }
+}
+
+void opening(Canvas& c, const Path& outline, const std::function<void()>& view) {
+  c.fill(outline, paint::plaster);
+  {
+    const auto inside = c.clip(outline);
+    view();
+  }
+  rule(c, closed(outline), 1.5, 0.75);
+}
+
+void solid(Canvas& c, const Room& room, Vec top_left, Vec bottom_right, double depth, Rgb color) {
+  const Vec top_right{bottom_right.x, top_left.y}, bottom_left{top_left.x, bottom_right.y};
+  const auto face = [&](Vec a, Vec b, Rgb tone) {
+    block(c, {a, b, room.nearer(b, 1 - depth), room.nearer(a, 1 - depth)}, tone, 0.8);
+  };
+  if (room.eye.x < top_left.x) face(top_left, bottom_left, deep(color, 0.22));
+  if (room.eye.x > top_right.x) face(top_right, bottom_right, deep(color, 0.22));
+  if (room.eye.y < top_left.y) face(top_left, top_right, pale(color, 0.3));
+  block(c, box(top_left, bottom_right), color, 1);
+}
+
+Vec dais(Canvas& c, const Room& room, Vec foot, double width, int tiers, Rgb color) {
+  ground_shadow(c, foot, width * 1.1);
+  for (int tier = 0; tier < tiers; ++tier, width *= 0.87) {
+    solid(c, room, foot - Vec{width / 2, 9}, foot + Vec{width / 2, 0}, 0.2, color);
+    foot = room.nearer(foot - Vec{0, 9}, 0.96);
+  }
+  return room.nearer(foot, 0.96);
+}
+
+void carpet(Canvas& c, const Room& room, Vec back, double width, double times, Rgb color) {
+  const auto edge = [&](double share) {
+    const Vec from = back + Vec{share * width / 2, 0};
+    return Path{from, room.nearer(from, times)};
+  };
+  c.wash(edge(-1) + reversed(edge(1)),
+         {.color = color, .opacity = 0.82, .cloud = {70, 12}, .blend = Blend::cover});
+  for (const double share : {-0.86, -0.76, 0.76, 0.86})
+    c.stroke(edge(share), {.width = 1.8, .color = paint::gold, .dry = 0.4, .blend = Blend::cover});
+}
+
+void rubble_wall(Canvas& c, Vec top_left, Vec bottom_right, double size, Rgb color) {
+  c.fill(box(top_left, bottom_right), deep(color, 0.42));
+  for (double y = top_left.y; y < bottom_right.y - size / 3; y += size * 0.92) {
+    for (double x = top_left.x - c.chance.between(0, size); x < bottom_right.x;) {
+      const double width = size * c.chance.between(0.9, 2.3);
+      const auto at = [&](double u, double v) {
+        return c.chance.around({x + u * width, y + v * size}, {size * 0.1, size * 0.11});
+      };
+      const Path stone{at(0, 0.25), at(0.18, 0), at(0.8, 0),  at(1, 0.25),
+                       at(1, 0.78), at(0.8, 1),  at(0.15, 1), at(0, 0.75)};
+      const Rgb cast = c.chance.happens(0.5) ? paint::ochre : paint::grey_ink;
+      form(c, stone, mix(color, cast, c.chance.between(0, 0.24)), 1.3);
+      c.stroke(curve({at(0.85, 0.3), at(0.78, 0.72), at(0.3, 0.85)}),
+               {.width = size * 0.26, .opacity = 0.24, .dry = 0.85});
+      x += width;
+    }
+  }
+}
+
+Path ragged(Canvas& c, const Path& outline, double by) {
+  Path torn = subdivided(closed(outline), by * 2.2);
+  torn.pop_back();
+  for (Vec& point : torn) point = c.chance.around(point, {by, by});
+  return torn;
+}
+
+void bare_patch(Canvas& c, Vec centre, double width) {
+  const Vec half{width / 2, width * 0.27};
+  const Path hole = ragged(c,
+                           {centre - half, centre + Vec{half.x * 0.4, -half.y}, centre + half,
+                            centre + Vec{-half.x * 0.6, half.y}},
+                           4);
+  c.wash(hole, {.color = paint::ochre, .opacity = 0.3, .rim = 0.6});
+  c.stroke(part_of(hole, 0, 0.5), {.width = 1.5, .opacity = 0.6, .dry = 0.4});
+  const auto brick = [&](Vec at) {
+    c.wash(box(at, at + Vec{13, 5}),
+           {.color = paint::umber, .opacity = c.chance.between(0.15, 0.45)});
+  };
+  {
+    const auto inside = c.clip(hole);
+    for (double y = -half.y, offset = 0; y < half.y; y += 7, offset = 7 - offset) {
+      for (double x = -half.x - offset; x < half.x; x += 15) brick(centre + Vec{x, y});
+    }
+  }
+  const Vec from = centre - half;
+  c.stroke({from, from + Vec{-5, -9}, from + Vec{-2, -17}, from + Vec{-11, -32}},
+           {.width = 1.2, .opacity = 0.6, .taper = Taper::tip});
 }
 
 void gloom(Canvas& c, double opacity, Rgb color) {
@@ -75,70 +191,16 @@ void gloom(Canvas& c, double opacity, Rgb color) {
   });
 }
 
-void table(Canvas& c, Vec foot, double width, double height, Rgb wood) {
-  const auto here = c.at(foot);
-  const double half = width / 2, depth = height * 0.2, leg = 1 + height * 0.04;
-  ground_shadow(c, {0, -depth * 0.4}, width * 1.15);
-  for (const double side : {-1.0, 1.0}) {
-    const double back = side * half * 0.74, front = side * half * 0.86;
-    block(c, box({back - leg * 0.8, -height}, {back + leg * 0.8, -depth}), deep(wood, 0.2), 0.6);
-    block(c, box({front - leg, -height}, {front + leg, 0}), wood, 0.7);
-    const Vec corner{front - side * leg, -height * 0.84};
-    form(c,
-         Path{corner} + curve({corner + Vec{-side * height * 0.26, 0},
-                               corner + Vec{-side * height * 0.08, height * 0.07},
-                               corner + Vec{0, height * 0.22}}),
-         wood, 0.5);
-  }
-  block(c, box({-half * 0.92, -height}, {half * 0.92, -height * 0.84}), wood, 0.7);
-  block(c,
-        {{-half, -height},
-         {-half * 0.87, -height - depth},
-         {half * 0.87, -height - depth},
-         {half, -height}},
-        pale(wood, 0.25), 0.8);
-  block(c, box({-half, -height}, {half, -height * 0.93}), wood, 0.7);
-}
-
-void chair(Canvas& c, Vec foot, double height, Rgb wood) {
-  const auto here = c.at(foot, height / 80);
-  const Brush rod{.width = 2.8,
-                  .color = deep(wood, 0.2),
+void rod(Canvas& c, const Path& line, double width, Rgb color) {
+  c.stroke(line, {.width = width,
+                  .color = color,
                   .opacity = 1,
                   .taper = Taper::none,
-                  .dry = 0.1,
-                  .blend = Blend::cover};
-  form(c, blob({{-5, -76}, {5, -76}, {4, -58}, {5, -38}, {-5, -38}, {-4, -58}}), wood, 0.6);
-  c.stroke(curve({{-23, -79}, {-15, -76.5}, {0, -79.5}, {15, -76.5}, {23, -79}}), rod);
-  for (const double side : {-1.0, 1.0}) c.stroke({{side * 15, -77}, {side * 17, -38}}, rod);
-  table(c, {0, 0}, 44, 33, wood);
-  c.stroke({{-19, -7}, {19, -7}}, rod);
-  for (const double side : {-1.0, 1.0}) {
-    c.stroke(curve({{side * 16, -56}, {side * 22, -53}, {side * 23, -48}, {side * 20, -35}}), rod);
-  }
-}
-
-void vase(Canvas& c, Vec foot, double height, Rgb glaze) {
-  const auto here = c.at(foot, height / 30);
-  const Path side = curve({{4.5, -30}, {2.8, -26}, {3.6, -22}, {8.6, -16}, {7.4, -7}, {4.6, 0}});
-  form(c, side + reversed(mirrored(side)), glaze, 0.6);
-  c.stroke(curve({{-4, -19}, {-5.8, -14}, {-4.6, -8}}),
-           {.width = 1.4, .color = paint::white, .opacity = 0.6, .blend = Blend::cover});
-}
-
-void hanging_scroll(Canvas& c, Vec top_centre, Vec size,
-                    const std::function<void(Canvas&)>& picture) {
-  const auto here = c.at(top_centre + Vec{-size.x / 2, 11});
-  const Vec margin{4, 11};
-  block(c, box(Vec() - margin, size + margin), pale(mix(paint::silk, paint::malachite, 0.2), 0.1),
-        0.6);
-  c.fill(box({0, 0}, size), paint::plaster);
-  {
-    const auto inside = c.clip(box({0, 0}, size));
-    picture(c);
-  }
-  block(c, box({-7, size.y + 10}, size + Vec{7, 13}), paint::dark_wood, 0.5);
-  rule(c, {{-4, -11}, {size.x + 4, -11}}, 1.5);
+                  .rough = 0.15,
+                  .blend = Blend::cover});
+  if (width > 4) rule(c, shifted(line, Vec{-0.44, -0.44} * width), 0.7, 0.5);
+  c.stroke(shifted(line, Vec{0.35, 0.35} * width),
+           {.width = 0.4 + width * 0.22, .opacity = 0.55, .taper = Taper::none, .dry = 0.45});
 }
 
 }  // namespace lanchuan::pack
