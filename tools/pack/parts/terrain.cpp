@@ -107,6 +107,20 @@ void crag(Canvas& c, const Path& corners, const Crag& rock) {
           slab(c, top, size, rock);
       }
     }
+    // Over all the slabs: rubbed ink, wet pools of shade, and stains of lichen.
+    const Vec own = c.chance.somewhere();
+    c.shade(line, Blend::cover, [&](Vec at) {
+      const double cloud = clouds(own + Vec{at.x / 64, at.y / 84});
+      const double rubbed = noise(own + Vec{at.x * 1.1 + at.y * 0.3, at.y * 0.4});
+      if (cloud < 0) return Pigment{rock.shade, -cloud * rock.ink * (0.45 + 0.4 * rubbed)};
+      return Pigment{mix(rock.color, paint::paper, 0.6), cloud * (0.7 + 0.25 * rubbed)};
+    });
+    c.wash(line, {.color = paint::malachite,
+                  .opacity = 0.42 * rock.moss,
+                  .rim = 0,
+                  .mottle = 1,
+                  .cloud = {50, 36},
+                  .fade = Ramp{bounds.low, {bounds.low.x, bounds.high.y}}});
     c.stroke(line, {.width = 14,
                     .color = rock.shade,
                     .opacity = 0.22 * rock.ink,
@@ -183,7 +197,8 @@ void flat_ground(Canvas& c, const Path& outline, Rgb far, Rgb near, double ink) 
     const double streaks = clouds(own + Vec{at.x / 95, 1.5 * std::sqrt(down + 6)});
     const double pooled = ease(0.1, 0.16, streaks) * ease(0.7, 0.15, streaks);
     const Rgb color = mix(far, near, ease(0, 0.7, down / depth + 0.3 * streaks));
-    return Pigment{mix(color, deep(far, 0.45), 0.13 * pooled), 1};
+    const double bare = ease(-0.5, 0.7, clouds(own + Vec{at.x / 170, at.y / 46}));
+    return Pigment{mix(mix(color, pale(near, 0.5), 0.6 * bare), deep(far, 0.45), 0.13 * pooled), 1};
   });
   contour(c, line, {.width = 1.8, .opacity = 0.8 * ink, .dry = 0.5, .rough = 0.9});
   const auto inside = c.clip(line);
@@ -218,14 +233,45 @@ void trail(Canvas& c, const Path& through, double far_width, double near_width, 
   left = weathered(c, left, 1.5, 18);
   right = weathered(c, right, 1.5, 18);
   c.wash(left + reversed(right), {.color = color,
-                                  .opacity = 0.95,
-                                  .soft = 0.8,
-                                  .mottle = 0.35,
+                                  .opacity = 0.85,
+                                  .soft = 3,
+                                  .wobble = 3,
+                                  .mottle = 0.5,
                                   .cloud = {50, 6},
                                   .blend = Blend::cover});
-  for (const Path* edge : {&left, &right})
-    contour(c, *edge,
-            {.width = 1.5, .color = deep(color, 0.8), .opacity = 0.55, .dry = 0.6, .rough = 0.9});
+  for (const Path* edge : {&left, &right}) {
+    for (double t = 0.04; t < 1; t += c.chance.between(0.03, 0.09)) {
+      const Vec at = along(*edge, t),
+                half{c.chance.between(0.06, 0.2) * std::lerp(far_width, near_width, t * t) + 3, 0};
+      c.stroke(curve({at - half, at - Vec{0, 1 + 2 * t}, at + half}), {.width = 1 + 1.5 * t,
+                                                                       .color = deep(color, 0.8),
+                                                                       .opacity = 0.5,
+                                                                       .dry = 0.55,
+                                                                       .rough = 0.9});
+    }
+  }
+}
+
+void brook(Canvas& c, const Path& through, double far_width, double near_width, Rgb color) {
+  trail(c, through, far_width, near_width, color);
+  const Path line = curve(through);
+  for (double t = 0.03; t < 1; t += 0.012) {
+    const double width = std::lerp(far_width, near_width, t * t);
+    const Vec at = c.chance.around(along(line, t), {width * 0.3, 0}),
+              half{width * c.chance.between(0.08, 0.2), 0};
+    const bool glint = c.chance.happens(0.5);
+    c.stroke(curve({at - half, at + Vec{0, 1 + t}, at + half}),
+             {.width = 0.7 + t,
+              .color = glint ? paint::white : paint::indigo,
+              .opacity = glint ? 0.8 : 0.45,
+              .blend = Blend::cover});
+  }
+  for (double t = 0.2; t < 1; t += 0.13) {
+    const double half =
+        std::lerp(far_width, near_width, t * t) * (c.chance.happens(0.5) ? 0.5 : -0.5);
+    const auto here = c.at(along(line, t) + Vec{half, 0}, 0.5 + 1.3 * t);
+    pebbles(c, {0, 0}, {8, 3}, 3);
+  }
 }
 
 void pebbles(Canvas& c, Vec centre, Vec spread, int count, Rgb color) {

@@ -23,8 +23,9 @@ void stalactites(Canvas& c, const Path& roof_line, double length, const Crag& ro
 void flat_ground(Canvas& c, const Path& outline, Rgb far, Rgb near, double ink = 0.6);
 // The same, from the edge, which runs from left to right, to the bottom of the sheet.
 void plain(Canvas& c, const Path& edge, Rgb far, Rgb near, double ink = 0.6);
-// A path or a brook that widens as it comes nearer.
+// Both widen as they come nearer.
 void trail(Canvas& c, const Path& through, double far_width, double near_width, Rgb color);
+void brook(Canvas& c, const Path& through, double far_width, double near_width, Rgb color);
 void pebbles(Canvas& c, Vec centre, Vec spread, int count, Rgb color = pale(paint::grey_ink, 0.5));
 
 void snow_peak(Canvas& c, const Path& skyline, double foot_y, double ink = 1,

@@ -6,7 +6,9 @@ void graded_sky(Canvas& c, Rgb high, Rgb low, double horizon_y) {
   const Vec own = c.chance.somewhere();
   c.shade(box({0, 0}, c.size()), Blend::cover, [&](Vec at) {
     const double cloud = clouds(own + Vec{at.x / 190, at.y / 42});
-    return Pigment{mix(high, low, ease(-0.15, 1, at.y / horizon_y + 0.2 * cloud)), 1};
+    // Laid thinly, so that the paper breathes through it.
+    return Pigment{mix(high, low, ease(-0.15, 1, at.y / horizon_y + 0.25 * cloud)),
+                   0.8 + 0.16 * ease(0.1, 0.02, cloud) * ease(-0.7, 0.05, cloud) - 0.1 * cloud};
   });
 }
 

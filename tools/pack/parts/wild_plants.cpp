@@ -57,8 +57,8 @@ void flower_drift(Canvas& c, Vec centre, Vec spread, Rgb color, double size) {
                                                                   .mottle = 0.7,
                                                                   .cloud = {14, 6}});
   for (double count = spread.x * spread.y / (size * size * 4); count > 0; --count) {
-    const Vec way = heading(c.chance.between(0, 360)) * c.chance.between(0.1, 1.1);
-    const Vec at = centre + Vec{way.x * spread.x, way.y * spread.y};
+    const Vec way = heading(c.chance.between(0, 360)) * c.chance.between(0.1, 1.4);
+    const Vec at = centre + Vec{way.x * spread.x, (way.y + 0.6 * std::sin(way.x * 4)) * spread.y};
     const Rgb petal = mix(color, paint::white, c.chance.between(0, 0.45));
     c.stroke({at, at + Vec{c.chance.around(0, 1.5), 4} * size},
              {.width = size * 0.45, .color = deep(paint::sap_green, 0.5), .opacity = 0.6});
@@ -69,27 +69,33 @@ void flower_drift(Canvas& c, Vec centre, Vec spread, Rgb color, double size) {
 }
 
 void thicket(Canvas& c, Vec centre, Vec spread, Rgb color, double leaf) {
-  c.wash(ellipse(centre, spread.x * 0.9, spread.y * 0.85), {.color = color,
-                                                            .opacity = 0.65,
-                                                            .soft = leaf * 1.3,
-                                                            .wobble = leaf * 2,
-                                                            .mottle = 0.6,
-                                                            .cloud = {14, 10},
-                                                            .blend = Blend::cover});
-  for (double count = 1.5 * spread.x * spread.y / (leaf * leaf); count > 0; --count) {
-    const Vec way = heading(c.chance.between(0, 360)) * std::sqrt(c.chance.between(0, 1.2));
-    const Vec at = centre + Vec{way.x * spread.x, way.y * spread.y};
-    const double under = c.chance.around(0.15 + 0.3 * way.y, 0.3);
-    c.stroke({at, at + heading(c.chance.around(70, 70)) * (leaf * 2.2)},
-             {.width = leaf,
-              .color = under > 0 ? deep(color, under) : pale(color, -under),
-              .opacity = 0.8,
-              .blend = Blend::cover});
+  for (int clump = 0; clump < 7; ++clump) {
+    const double across = c.chance.around(0, 0.8);
+    const Vec heart = centre + Vec{across * spread.x, c.chance.between(-0.9, 0.5) * spread.y *
+                                                          (1.1 - std::abs(across))};
+    const Vec size = spread * c.chance.between(0.35, 0.6);
+    c.wash(ellipse(heart, size.x, size.y * 1.2), {.color = color,
+                                                  .opacity = 0.5,
+                                                  .soft = leaf * 1.2,
+                                                  .wobble = leaf * 1.6,
+                                                  .mottle = 0.7,
+                                                  .cloud = {14, 10},
+                                                  .blend = Blend::cover});
+    // Leaves in threes, darker beneath.
+    for (double count = 0.55 * size.x * size.y / (leaf * leaf); count > 0; --count) {
+      const Vec way = heading(c.chance.between(0, 360)) * std::sqrt(c.chance.between(0, 1.4));
+      const Vec at = heart + Vec{way.x * size.x, way.y * size.y};
+      const Rgb ink = deep(color, c.chance.between(0, 0.45) + 0.15 * way.y + 0.15);
+      for (const double fan : {40.0, 90.0, 140.0}) {
+        c.stroke({at, at + heading(c.chance.around(fan, 18)) * (leaf * 2)},
+                 {.width = leaf * 0.65, .color = ink, .opacity = 0.7, .blend = Blend::cover});
+      }
+    }
   }
 }
 
 void tall_trunk(Canvas& c, Vec foot, double width, double lean, Rgb color, double ink) {
-  const double height = foot.y + 20, bend = c.chance.around(0, 10);
+  const double height = foot.y + 20, bend = c.chance.around(0, 26);
   const auto at = [&](double across, double up) {
     return foot +
            Vec{across * width + (lean * height + bend * std::sin(up * 6)) * up, -up * height};
@@ -118,7 +124,12 @@ void tall_trunk(Canvas& c, Vec foot, double width, double lean, Rgb color, doubl
               .taper = Taper::tip,
               .blend = Blend::cover});
   }
-  c.fill(body, color);
+  c.fill(body, pale(color, 0.2));
+  c.wash(body, {.color = paint::paper,
+                .opacity = 0.3,
+                .mottle = 1,
+                .cloud = {14, 50},
+                .blend = Blend::cover});
   const auto inside = c.clip(body);
   c.stroke(right, {.width = width * 0.8,
                    .opacity = 0.45 * ink,

@@ -18,14 +18,21 @@ void paint_open_country(Canvas& c) {
   mountain(c, {44, 104}, 190, 160, {.ink = 0.45, .top = paint::azurite, .tint = 0.35});
   far_trees(c, {{60, 248}, {150, 246}}, 24, 0.3);
   far_trees(c, {{470, 246}, {560, 248}}, 26, 0.3);
-  plain(c, {{-20, 250}, {200, 246}, {400, 249}, {620, 246}}, pale(paint::sap_green, 0.58),
-        pale(paint::silk, 0.1), 0.45);
-  mist(c, {310, 312}, 560, 110, 0.7);
+  bank(c, {{150, 238}, {260, 232}, {400, 238}}, 12, {.ink = 0.35, .tint = 0.35});
+  plain(c, {{-20, 250}, {200, 252}, {400, 253}, {620, 246}},
+        pale(mix(paint::sap_green, paint::ochre, 0.4), 0.68), pale(paint::silk, 0.3), 0.45);
+  bank(c, {{-40, 244}, {60, 242}, {150, 254}, {240, 262}}, 44, {.ink = 0.6});
+  bank(c, {{400, 262}, {500, 246}, {640, 238}}, 44, {.ink = 0.6});
+  bank(c, {{330, 424}, {470, 388}, {640, 368}}, 70);
   pine(c, {22, 286}, 176, 0.15);
-  boulder(c, {578, 286}, 74, 40);
+  leafy_tree(
+      c, {566, 270}, 110, -0.1,
+      {.color = mix(paint::cinnabar, paint::ochre, 0.5), .fullness = 0.7, .blend = Blend::cover});
+  boulder(c, {586, 286}, 64, 32);
   tussocks(c, {300, 262}, {260, 6}, 9, 8);
-  tussocks(c, {480, 398}, {120, 16}, 7, 17);
-  pebbles(c, {330, 376}, {240, 26}, 9);
+  boulder(c, {560, 408}, 60, 26);
+  tussocks(c, {490, 404}, {40, 8}, 5, 17);
+  pebbles(c, {260, 370}, {130, 20}, 6);
 }
 
 void paint_courtyard_ground(Canvas& c) {
@@ -46,7 +53,7 @@ void paint_courtyard_ground(Canvas& c) {
   for (double x = -300; x <= 300; x += 50)
     rule(c, {{300 + x, 253}, {300 + x * 2.3, 422}}, 0.8, 0.2);
   war_flag(c, {18, 280}, 170, paint::cinnabar, "武");
-  war_flag(c, {548, 280}, 170, paint::indigo, "武");
+  war_flag(c, {522, 274}, 170, paint::indigo, "武");
   flurry(c, {300, 340}, {300, 76}, 40, 2.8, paint::gamboge);
 }
 
@@ -59,9 +66,9 @@ void paint_high_ground(Canvas& c) {
   far_ridge(c, {{60, 220}, {140, 164}, {210, 200}, {290, 222}}, {.depth = 44});
   far_ridge(c, {{350, 222}, {430, 184}, {490, 150}, {580, 210}}, {.depth = 44});
   billows(c, 218, 16, pale(dusk, 0.6), shade);
-  billows(c, 244, 22, paint::white, shade);
+  billows(c, 238, 20, pale(dusk, 0.8), shade);
   constexpr Crag rock{
-      .color = pale(mix(paint::ochre, paint::rouge, 0.25), 0.5), .ink = 0.8, .slab = {36, 70}};
+      .color = pale(mix(paint::ochre, paint::grey_ink, 0.35), 0.52), .ink = 0.8, .slab = {36, 70}};
   plain(c, {{-20, 256}, {120, 248}, {260, 254}, {440, 247}, {620, 254}}, rock.color,
         pale(dusk, 0.5), 0.8);
   crag(c, {{-15, 80}, {26, 96}, {46, 160}, {52, 220}, {80, 270}, {-15, 280}}, rock);
@@ -79,6 +86,10 @@ void paint_bamboo_clearing(Canvas& c) {
   mist(c, {305, 200}, 560, 260, 0.9, air);
   plain(c, {{-20, 250}, {300, 253}, {620, 249}}, pale(paint::malachite, 0.6),
         pale(paint::silk, 0.4), 0.35);
+  mist(c, {300, 250}, 520, 50, 0.9, air);
+  const Stone turf{.ink = 0.6, .foot = paint::sap_green, .air = air};
+  bank(c, {{-40, 246}, {70, 248}, {190, 268}}, 56, turf);
+  bank(c, {{420, 268}, {530, 250}, {640, 244}}, 56, turf);
   sunbeam(c, {380, -10}, {290, 380}, 240, paint::white, 0.45);
   for (const double x : {8.0, 32.0, 60.0, 548.0, 572.0, 594.0})
     bamboo(c, {x, c.chance.between(268, 290)}, c.chance.between(270, 330), (300 - x) / 1400,

@@ -9,14 +9,14 @@
 namespace lanchuan::pack {
 
 void paint_bright_peak(Canvas& c) {
-  constexpr Rgb blaze = pale(paint::gamboge, 0.3),
-                pink_snow = mix(paint::white, paint::rouge, 0.16);
+  constexpr Rgb blaze = pale(paint::gamboge, 0.58),
+                pink_snow = mix(paint::white, paint::ochre, 0.1);
   graded_sky(c, pale(mix(paint::cinnabar, paint::indigo, 0.3), 0.25), blaze, 210);
   cloud_streak(c, {130, 70}, 280, blaze, 0.6);
   cloud_streak(c, {480, 104}, 260, blaze, 0.6);
   snow_peak(c, {{-30, 200}, {50, 140}, {100, 184}, {156, 158}, {250, 240}}, 290, 0.7, pink_snow);
   snow_peak(c, {{350, 240}, {440, 164}, {486, 190}, {552, 126}, {640, 200}}, 290, 0.7, pink_snow);
-  billows(c, 262, 22, pale(blaze, 0.6), pale(paint::rouge, 0.5));
+  billows(c, 262, 22, pale(blaze, 0.6), pale(mix(paint::rouge, paint::grey_ink, 0.4), 0.6));
 
   constexpr Rgb paving = pale(mix(paint::ochre, paint::rouge, 0.2), 0.58);
   plain(c, {{-20, 306}, {300, 305}, {620, 306}}, paving, pale(paving, 0.5), 0.3);
@@ -38,10 +38,9 @@ void paint_bright_peak(Canvas& c) {
   form(c, curve({{256, 188}, {266, 210}, {300, 221}, {334, 210}, {344, 188}}), bronze);
   block(c, box({250, 183}, {350, 190}), paint::gold);
   write(c, "明", {300, 204}, {.size = 19, .hand = Hand::brush}, paint::gamboge);
-  war_flag(c, {130, 318}, 150, paint::indigo);
-  war_flag(c, {452, 318}, 150, paint::indigo);
-  war_flag(c, {26, 372}, 280, paint::cinnabar, "日");
-  war_flag(c, {516, 372}, 270, paint::cinnabar, "月");
+
+  war_flag(c, {26, 372}, 250, pale(paint::red_timber, 0.05), "日");
+  war_flag(c, {488, 372}, 250, pale(paint::indigo, 0.15), "月");
 }
 
 }  // namespace lanchuan::pack

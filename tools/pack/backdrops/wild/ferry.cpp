@@ -11,10 +11,10 @@
 namespace lanchuan::pack {
 
 void paint_ferry(Canvas& c) {
-  constexpr Rgb evening = pale(mix(paint::gamboge, paint::cinnabar, 0.25), 0.42);
+  constexpr Rgb evening = pale(mix(paint::gamboge, paint::cinnabar, 0.22), 0.5);
   graded_sky(c, pale(paint::indigo, 0.6), evening, 190);
   orb(c, {340, 168}, 24, mix(paint::cinnabar, paint::gamboge, 0.2));
-  cloud_streak(c, {390, 140}, 260, pale(paint::rouge, 0.4), 0.6);
+  cloud_streak(c, {390, 140}, 260, pale(paint::ochre, 0.7), 0.8);
   far_ridge(c, {{60, 206}, {170, 168}, {250, 190}, {350, 208}}, {.opacity = 0.35, .depth = 36});
   far_ridge(c, {{340, 208}, {440, 180}, {520, 150}, {640, 176}}, {.opacity = 0.4, .depth = 44});
   c.wash(box({-10, 212}, {610, 490}), {.color = pale(evening, 0.35),

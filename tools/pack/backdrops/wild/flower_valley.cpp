@@ -12,7 +12,9 @@ namespace lanchuan::pack {
 
 void paint_flower_valley(Canvas& c) {
   constexpr Rgb spring = mix(paint::sap_green, paint::malachite, 0.4);
-  constexpr Foliage peach{.color = mix(paint::rouge, paint::white, 0.2), .blend = Blend::cover};
+  constexpr Foliage peach{.color = pale(mix(paint::rouge, paint::cinnabar, 0.15), 0.3),
+                          .fullness = 0.7,
+                          .blend = Blend::cover};
   graded_sky(c, pale(paint::azurite, 0.62), mix(paint::paper, paint::white, 0.4), 200);
   far_ridge(c, {{100, 200}, {220, 130}, {310, 160}, {410, 112}, {540, 190}},
             {.color = paint::azurite});
@@ -21,11 +23,15 @@ void paint_flower_valley(Canvas& c) {
   rock_face(c, {{290, 256}, {400, 196}, {480, 150}, {570, 132}, {660, 170}}, 290, hill);
   for (const Vec at : {Vec{150, 206}, {196, 232}, {70, 180}, {400, 226}, {446, 200}, {360, 250}})
     thicket(c, at, {22, 8}, pale(paint::rouge, 0.45), 1.8);
-  plain(c, {{-20, 258}, {160, 266}, {320, 262}, {620, 254}}, pale(spring, 0.45),
-        pale(mix(spring, paint::gamboge, 0.4), 0.5), 0.35);
-  trail(c, {{310, 263}, {262, 284}, {340, 316}, {280, 380}, {350, 495}}, 14, 190,
-        pale(paint::azurite, 0.55));
-  water(c, {260, 370}, {380, 480}, 0.08);
+  plain(c, {{-20, 258}, {160, 266}, {320, 262}, {620, 254}}, pale(spring, 0.58),
+        pale(mix(spring, paint::gamboge, 0.4), 0.72), 0.2);
+  brook(c, {{310, 263}, {262, 284}, {340, 316}, {280, 380}, {350, 495}}, 14, 190,
+        pale(paint::azurite, 0.62));
+  mist(c, {260, 260}, 620, 44);
+  constexpr Stone lea{.ink = 0.6, .foot = paint::gamboge, .tint = 0.65};
+  bank(c, {{-40, 312}, {90, 318}, {190, 336}, {268, 352}}, 60, lea);
+  bank(c, {{350, 366}, {450, 336}, {640, 322}}, 60, lea);
+  bank(c, {{-40, 392}, {100, 398}, {250, 452}}, 80, lea);
 
   // The hermit's hut and his hives.
   block(c, box({412, 244}, {492, 288}), paint::plaster);
@@ -41,7 +47,7 @@ void paint_flower_valley(Canvas& c) {
   flower_drift(c, {190, 304}, {64, 9}, paint::gamboge, 1.5);
   flower_drift(c, {450, 310}, {74, 10}, paint::rouge, 1.5);
   leafy_tree(c, {62, 356}, 236, 0.3, peach);
-  leafy_tree(c, {562, 340}, 196, -0.25, peach);
+  leafy_tree(c, {574, 350}, 196, -0.05, peach);
   flower_drift(c, {160, 356}, {70, 18}, mix(paint::rouge, paint::azurite, 0.55), 2.3);
   flower_drift(c, {470, 372}, {90, 20}, paint::gamboge, 2.5);
   boulder(c, {214, 416}, 52, 24);

@@ -1,27 +1,28 @@
 #include "backdrops/wild/places.hpp"
 #include "backdrops/wild/traces.hpp"
 #include "parts/land.hpp"
+#include "parts/rock_line.hpp"
 #include "parts/ruled.hpp"
 #include "parts/terrain.hpp"
+#include "parts/trees.hpp"
 #include "parts/weather.hpp"
 #include "parts/wild_plants.hpp"
 
 namespace lanchuan::pack {
 namespace {
 
-// A rock that rests on the crag by a corner, with the print of a fist in it: it invites a touch.
+// A rock that rests on the crag by a corner, where some boxer has left his mark: it invites a
+// touch.
 void fist_rock(Canvas& c, Vec centre) {
   const auto here = c.at(centre);
-  halo(c, {0, 0}, 76, paint::white, 0.7);
-  crag(c, {{-12, 40}, {-34, 18}, {-36, -16}, {-14, -38}, {20, -36}, {37, -8}, {30, 24}, {10, 40}},
+  halo(c, {0, 0}, 84, paint::white, 0.9);
+  crag(c, {{-8, 43}, {-30, 30}, {-44, -4}, {-26, -36}, {14, -44}, {40, -22}, {34, 20}, {12, 43}},
        {.color = paint::dressed_stone, .ink = 0.8, .slab = {70, 90}});
-  halo(c, {0, 0}, 36, paint::gamboge, 0.9);
-  const auto dent = [&](const Path& outline) {
-    c.wash(outline, {.color = deep(paint::umber, 0.3), .opacity = 0.85, .rim = 0.6});
-  };
-  for (const Vec knuckle : {Vec{-13, -5}, {-4.4, -8}, {4.4, -7.5}, {13, -4}})
-    dent(ellipse(knuckle, 3.9, 9.5));
-  dent(blob({{-18, 7}, {-6, 5}, {7, 6}, {6, 12}, {-10, 15}}));
+  mist(c, {-2, 0}, 60, 66, 0.9, pale(paint::gamboge, 0.6));
+  rock_inscription(c, "拳", {-2, -2}, 44);
+  for (const Vec crack : {Vec{22, -22}, {-26, 14}, {20, 20}})
+    c.stroke(weathered(c, {crack * 1.45, crack * 0.85}, 2, 5),
+             {.width = 1.6, .taper = Taper::nail});
 }
 
 void furnace(Canvas& c, Vec foot) {
@@ -59,7 +60,7 @@ void furnace(Canvas& c, Vec foot) {
 }  // namespace
 
 void paint_forge_valley(Canvas& c) {
-  constexpr Rgb red_rock = pale(mix(paint::cinnabar, paint::ochre, 0.62), 0.3);
+  constexpr Rgb red_rock = pale(mix(paint::cinnabar, paint::ochre, 0.75), 0.4);
   graded_sky(c, pale(paint::ochre, 0.55), paint::paper, 240);
   constexpr Stone far{.ink = 0.45, .top = red_rock, .tint = 0.6, .craggy = 2};
   mountain(c, {350, 96}, 170, 210, far);
@@ -80,7 +81,8 @@ void paint_forge_valley(Canvas& c) {
   waterfall(c, {572, 176}, 13, 130);
   mist(c, {300, 296}, 420, 70);
   plain(c, {{-20, 300}, {300, 296}, {620, 302}}, pale(red_rock, 0.25), pale(paint::silk, 0.2));
-  trail(c, {{576, 300}, {540, 330}, {580, 380}, {640, 430}}, 50, 130, pale(paint::azurite, 0.5));
+  brook(c, {{576, 300}, {548, 330}, {590, 380}, {690, 430}}, 50, 130, pale(paint::azurite, 0.6));
+  mist(c, {572, 302}, 120, 40, 1);
   furnace(c, {140, 326});
 
   // The anvil under its roof, with a blade still red.
@@ -92,11 +94,13 @@ void paint_forge_valley(Canvas& c) {
   halo(c, {298, 284}, 30, paint::gamboge, 0.8);
   c.stroke({{330, 284}, {278, 286}},
            {.width = 4, .color = paint::cinnabar, .taper = Taper::tip, .blend = Blend::cover});
-  for (const Vec at :
-       {Vec{392, 322}, {420, 330}, {450, 318}, {474, 334}, {44, 400}, {78, 420}, {490, 430}})
-    planted_sword(c, at, (at.y - 200) * 0.5, c.chance.around(0, 14));
+  for (const Vec at : {Vec{390, 324}, {424, 336}, {456, 318}, {488, 338}, {36, 400}})
+    planted_sword(c, at, (at.y - 200) * 0.5, c.chance.around(0, 8));
+  bank(c, {{-40, 396}, {80, 404}, {200, 440}, {330, 486}}, 110, {.top = paint::umber});
+  boulder(c, {96, 432}, 84, 42, {.top = red_rock});
   pebbles(c, {200, 336}, {26, 6}, 14, deep(paint::grey_ink, 0.4));
-  pebbles(c, {300, 410}, {260, 50}, 12, red_rock);
+  pebbles(c, {380, 410}, {110, 40}, 8, red_rock);
+  leafy_tree(c, {56, 62}, 56, 0.6);
   tussocks(c, {520, 380}, {30, 40}, 5);
 }
 

@@ -11,11 +11,12 @@
 namespace lanchuan::pack {
 
 void paint_island(Canvas& c) {
-  constexpr Rgb sea = mix(paint::azurite, paint::malachite, 0.25);
+  constexpr Rgb sea = mix(paint::azurite, paint::grey_ink, 0.2);
   graded_sky(c, pale(paint::azurite, 0.45), mix(paint::paper, paint::white, 0.5), 200);
   billows(c, 164, 30, paint::white, pale(paint::azurite, 0.8));
   far_ridge(c, {{150, 212}, {196, 184}, {230, 196}, {290, 212}}, {.opacity = 0.45, .depth = 40});
   breakers(c, 208, 390, sea);
+  mist(c, {260, 210}, 800, 50, 0.8);
   sampan(c, {196, 262}, 66, true);
 
   constexpr Crag rock{
@@ -60,7 +61,7 @@ void paint_island(Canvas& c) {
                                                              .dry = 0.45,
                                                              .rough = 1,
                                                              .blend = Blend::cover});
-  plain(c, shore, pale(paint::gold, 0.3), pale(paint::gamboge, 0.72), 0.3);
+  plain(c, shore, pale(paint::gold, 0.45), pale(paint::gamboge, 0.84), 0.3);
   boulder(c, {560, 410}, 110, 60);
   boulder(c, {486, 418}, 48, 22);
   pebbles(c, {240, 430}, {200, 30}, 12, paint::white);

@@ -11,17 +11,19 @@ namespace {
 constexpr Rgb jade = mix(paint::white, paint::malachite, 0.12);
 constexpr Rgb jade_shade = mix(paint::white, paint::malachite, 0.6);
 
+constexpr Rgb jade_hair = deep(paint::malachite, 0.5);
+
 void carve(Canvas& c, const Path& outline) {
   c.wash(outline, {.color = jade,
                    .opacity = 1,
                    .wobble = 0.1,
                    .mottle = 0,
                    .turns_to = jade_shade,
-                   .turning = {{-2, 0}, {52, 0}},
+                   .turning = {{-12, 0}, {34, 0}},
                    .blend = Blend::cover});
   c.stroke(
       closed(outline),
-      {.width = 0.9, .color = deep(paint::malachite, 0.5), .opacity = 0.8, .taper = Taper::none});
+      {.width = 0.7, .color = deep(paint::malachite, 0.3), .opacity = 0.7, .taper = Taper::none});
 }
 
 void fold(Canvas& c, const Path& through, double width = 0.9) {
@@ -39,7 +41,7 @@ void statue(Canvas& c) {
                     {side * 38, -12}}),
              {.width = 5, .color = jade_shade, .blend = Blend::cover});
   }
-  carve(c, blob({{-9, -140}, {9, -140}, {13, -112}, {-12, -112}}));  // hair down her back
+  c.fill(blob({{-8, -140}, {8, -140}, {11, -116}, {-10, -116}}), jade_hair);  // hair down her back
   carve(c, curve({{-9, -96},
                   {-13, -66},
                   {-13, -28},
@@ -106,7 +108,7 @@ void statue(Canvas& c) {
                                  {9, -143},
                                  {8, -134},
                                  {5, -139.5}})})
-    c.fill(hair, deep(jade_shade, 0.3));
+    c.fill(hair, jade_hair);
   c.stroke({{-11, -151}, {13, -147}},
            {.width = 1.3, .color = paint::gamboge, .blend = Blend::cover});
   for (const double side : {-1.0, 1.0}) {
@@ -140,6 +142,8 @@ void paint_jade_cave(Canvas& c) {
   stalactites(c, {{350, 52}, {420, 74}, {448, 124}}, 70, middle);
   sunbeam(c, {350, 30}, {284, 380}, 190, paint::white, 0.5);
 
+  orb(c, {300, 132}, 34, pale(paint::malachite, 0.72));
+
   // Her lotus seat, and the cushion on which visitors kneel.
   ground_shadow(c, {300, 316}, 150, 0.4);
   block(c, box({256, 300}, {344, 316}), jade_shade);
@@ -156,8 +160,8 @@ void paint_jade_cave(Canvas& c) {
   for (const double ring : {26.0, 18.0, 10.0})
     rule(c, closed(ellipse({300, 343}, ring, ring * 0.26)), 0.7, 0.5);
 
-  trail(c, {{520, 340}, {470, 380}, {330, 420}, {250, 500}}, 60, 420, pale(paint::azurite, 0.3));
-  water(c, {170, 410}, {480, 490}, 0.1);
+  brook(c, {{590, 350}, {470, 380}, {330, 420}, {250, 500}}, 90, 420,
+        pale(mix(paint::azurite, teal, 0.5), 0.2));
   constexpr Crag near{.color = deep(teal, 0.12), .shade = paint::ink, .moss = 0.4};
   crag(c,
        {{-15, -15}, {130, -15}, {74, 70}, {44, 200}, {58, 330}, {120, 440}, {130, 495}, {-15, 495}},

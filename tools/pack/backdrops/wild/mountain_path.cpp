@@ -1,5 +1,6 @@
 #include "backdrops/wild/places.hpp"
 #include "parts/land.hpp"
+#include "parts/ruled.hpp"
 #include "parts/terrain.hpp"
 #include "parts/trees.hpp"
 #include "parts/weather.hpp"
@@ -8,45 +9,54 @@
 namespace lanchuan::pack {
 
 void paint_mountain_path(Canvas& c) {
-  constexpr Rgb maple = mix(paint::cinnabar, paint::ochre, 0.25);
-  graded_sky(c, pale(paint::gold, 0.6), paint::paper, 220);
+  constexpr Rgb maple = mix(paint::cinnabar, paint::ochre, 0.35);
+  graded_sky(c, pale(paint::gold, 0.55), paint::paper, 220);
   far_ridge(c, {{-40, 170}, {60, 110}, {140, 150}, {230, 100}, {340, 190}}, {.opacity = 0.2});
-  mountain(c, {90, 150}, 230, 220, {.ink = 0.5, .top = paint::indigo, .tint = 0.35});
-  mist(c, {100, 360}, 500, 170, 1);
+  mountain(c, {130, 140}, 230, 220, {.ink = 0.5, .top = paint::indigo, .tint = 0.35});
+  birds(c, {190, 66}, 5);
 
-  // The road climbs the slope in bends.
-  constexpr Rgb slope = pale(mix(paint::ochre, paint::sap_green, 0.3), 0.42),
-                road = pale(paint::silk, 0.55);
-  rock_face(c, {{170, 300}, {260, 200}, {340, 120}, {420, 56}, {500, 40}, {640, 90}}, 400,
-            {.ink = 0.55, .top = paint::ochre, .tint = 0.7});
-  trail(c, {{440, 56}, {396, 96}, {440, 134}, {330, 186}, {392, 236}, {290, 310}}, 8, 44, road);
-  for (const Vec at : {Vec{372, 104}, {468, 110}, {312, 170}, {424, 196}, {266, 234}, {420, 262}})
-    thicket(c, at, {19, 9}, pale(mix(maple, paint::gamboge, c.chance.between(0, 0.9)), 0.25), 2);
-  flat_ground(c,
-              curve({{-20, 430}, {70, 372}, {150, 326}, {240, 298}, {620, 290}}) +
-                  Path{{620, 495}, {-20, 495}},
-              slope, pale(slope, 0.2), 1);
-  trail(c, {{296, 294}, {280, 330}, {340, 390}, {290, 495}}, 46, 260, road);
+  // The road goes on along the face of the next cliff, on planks.
   crag(c,
-       {{430, 330},
+       {{226, 360}, {250, 230}, {290, 170}, {304, 90}, {350, 44}, {420, 30}, {520, 60}, {520, 360}},
+       {.color = pale(paint::ochre, 0.68), .ink = 0.5, .slab = {40, 110}});
+  far_trees(c, {{330, 62}, {356, 42}, {420, 32}}, 18);
+  thicket(c, {300, 104}, {22, 10}, pale(maple, 0.2), 1.8);
+  mist(c, {200, 350}, 760, 210, 1);
+  const Path planks = curve({{226, 256}, {290, 252}, {350, 228}, {410, 216}, {490, 180}});
+  for (double t = 0.02; t < 1; t += 0.05) {
+    const Vec at = along(planks, t);
+    rule(c, {at + Vec{0, 3}, at - Vec{0, 12}}, 1.3);
+    if (t > 0.08) rule(c, {at, at + Vec{10, 19}}, 1.5, 0.6);
+  }
+  rule(c, shifted(planks, {0, -10}), 1.1);
+  c.stroke(planks, {.width = 5, .color = paint::umber, .taper = Taper::none, .dry = 0.2});
+
+  constexpr Crag rock{.color = pale(mix(paint::ochre, paint::grey_ink, 0.25), 0.42)};
+  crag(c, {{-15, 420}, {200, 400}, {420, 400}, {615, 370}, {615, 495}, {-15, 495}}, rock);
+  flat_ground(c,
+              curve({{-15, 346}, {120, 336}, {260, 338}, {400, 318}, {615, 310}}) +
+                  curve({{615, 396}, {470, 416}, {330, 424}, {180, 446}, {-15, 462}}),
+              pale(mix(paint::ochre, paint::sap_green, 0.3), 0.42), pale(paint::silk, 0.4), 1);
+  crag(c,
+       {{430, 334},
         {452, 240},
         {486, 190},
-        {494, 90},
-        {540, 30},
+        {480, 90},
+        {520, 20},
         {615, -15},
         {615, 350},
         {520, 346}},
-       {.color = pale(mix(paint::ochre, paint::grey_ink, 0.25), 0.35)});
-  cave_mouth(c, {530, 344}, 76, 112);
-  hanging_strands(c, {{496, 250}, {530, 228}, {562, 250}}, 50, 10, maple);
-  thicket(c, {466, 332}, {30, 14}, paint::sap_green);
-  thicket(c, {560, 60}, {50, 20}, maple);
-  leafy_tree(c, {190, 322}, 96, -0.3, {.color = paint::gamboge, .blend = Blend::cover});
-  leafy_tree(c, {84, 404}, 226, -0.1, {.color = maple, .blend = Blend::cover});
-  boulder(c, {150, 420}, 66, 32);
-  tussocks(c, {510, 410}, {70, 40}, 8, 16);
-  flurry(c, {230, 400}, {200, 70}, 70, 3, maple);
-  birds(c, {190, 66}, 5);
+       rock);
+  cave_mouth(c, {530, 345}, 76, 112);
+  hanging_strands(c, {{496, 250}, {530, 228}, {562, 250}}, 50, 10, paint::sap_green);
+  boulder(c, {466, 350}, 56, 30);
+  pine(c, {486, 130}, 74, -1.3);
+  leafy_tree(c, {150, 346}, 90, 0.3, {.color = paint::gamboge, .blend = Blend::cover});
+  leafy_tree(c, {56, 372}, 220, 0.1, {.color = maple, .fullness = 0.75, .blend = Blend::cover});
+  boulder(c, {104, 380}, 52, 24);
+  tussocks(c, {300, 340}, {120, 4}, 7);
+  pebbles(c, {380, 380}, {160, 20}, 8);
+  flurry(c, {170, 384}, {160, 40}, 60, 3, maple);
 }
 
 }  // namespace lanchuan::pack

@@ -10,12 +10,12 @@ namespace lanchuan::pack {
 
 void paint_summit(Canvas& c) {
   constexpr Rgb dawn = mix(paint::white, paint::gamboge, 0.36);
-  constexpr Rgb shade = pale(mix(paint::rouge, paint::azurite, 0.45), 0.42);
+  constexpr Rgb shade = pale(mix(paint::rouge, paint::azurite, 0.6), 0.48);
   graded_sky(c, pale(mix(paint::rouge, paint::azurite, 0.4), 0.4), dawn, 200);
   orb(c, {150, 186}, 30, mix(paint::cinnabar, paint::gamboge, 0.3));
   cloud_streak(c, {110, 130}, 240, dawn);
   cloud_streak(c, {420, 84}, 300, dawn, 0.6);
-  far_ridge(c, {{220, 220}, {290, 178}, {330, 198}, {380, 170}, {450, 220}},
+  far_ridge(c, {{200, 220}, {260, 184}, {300, 200}, {340, 180}, {410, 220}},
             {.opacity = 0.3, .depth = 40});
 
   constexpr Stone isle{.ink = 0.6,
@@ -24,9 +24,9 @@ void paint_summit(Canvas& c) {
                        .craggy = 1.7,
                        .air = pale(dawn, 0.5)};
   billows(c, 214, 12, dawn, pale(shade, 0.3));
-  mountain(c, {470, 140}, 130, 150, isle);
+  mountain(c, {400, 166}, 100, 110, isle);
   billows(c, 240, 18, mix(dawn, paint::white, 0.4), pale(shade, 0.15));
-  mountain(c, {46, 168}, 140, 180, isle);
+  mountain(c, {46, 168}, 140, 150, isle);
   billows(c, 278, 26, mix(dawn, paint::white, 0.6), shade);
   billows(c, 326, 36, paint::white, shade);
   billows(c, 392, 46, paint::white, shade);

@@ -44,9 +44,11 @@ void paint_sword_tomb(Canvas& c) {
   boulder(c, {352, 334}, 66, 28, cairn);
   planted_sword(c, {196, 338}, 84, -9);
   planted_sword(c, {412, 336}, 80, 11, 1.1, pale(paint::ochre, 0.2));
-  planted_sword(c, {446, 312}, 52, -6);
-  planted_sword(c, {84, 420}, 116, -14);
-  pebbles(c, {300, 372}, {240, 36}, 16);
+  planted_sword(c, {470, 314}, 52, -6);
+  bank(c, {{-40, 400}, {90, 408}, {240, 460}}, 90, {.top = paint::umber, .air = air});
+  bank(c, {{380, 466}, {500, 420}, {640, 404}}, 90, {.top = paint::umber, .air = air});
+  planted_sword(c, {112, 432}, 110, 12);
+  pebbles(c, {320, 372}, {150, 26}, 12);
   rushes(c, {24, 450}, 70, 84);
   rushes(c, {560, 460}, 90, 80);
   tussocks(c, {300, 346}, {220, 14}, 12);

@@ -20,8 +20,19 @@ void paint_valley_mouth(Canvas& c) {
   crag(c, {{100, -15}, {214, -15}, {246, 60}, {226, 150}, {250, 240}, {270, 310}, {100, 310}}, far);
   crag(c, {{390, -15}, {500, -15}, {500, 310}, {336, 310}, {364, 220}, {376, 130}, {352, 50}}, far);
   mist(c, {300, 280}, 460, 190, 1, fog);
-  plain(c, {{-20, 304}, {300, 296}, {620, 304}}, pale(moss, 0.5), pale(moss, 0.3));
-  trail(c, {{306, 296}, {280, 320}, {326, 370}, {290, 495}}, 26, 260, pale(paint::silk, 0.3));
+  plain(c, {{-20, 304}, {300, 296}, {620, 304}}, pale(moss, 0.55), pale(moss, 0.62));
+  // Stepping stones lead in.
+  for (double t = 0; t < 1; t += 0.035 + 0.13 * t) {
+    const auto here =
+        c.at(along(curve({{306, 302}, {284, 330}, {320, 390}, {270, 480}}), t), 0.35 + 1.5 * t);
+    const Path stone = blob({{-26, 0},
+                             c.chance.around({-10, -5}, {6, 1}),
+                             {20, -4},
+                             c.chance.around({24, 3}, {6, 1}),
+                             {-6, 6}});
+    form(c, shifted(stone, {0, 2}), pale(moss, 0.2), 0.6);
+    form(c, stone, fog, 0.6);
+  }
   mist(c, {300, 296}, 340, 50, 0.9, fog);
 
   constexpr Crag near{.color = pale(moss, 0.33), .moss = 1};
@@ -57,6 +68,9 @@ void paint_valley_mouth(Canvas& c) {
   }
   hanging_strands(c, {{110, 70}, {184, 50}}, 150, 10, paint::sap_green);
   hanging_strands(c, {{430, 56}, {480, 70}}, 130, 8, paint::sap_green);
+  constexpr Stone turf{.top = moss, .foot = moss, .tint = 0.8, .air = fog};
+  bank(c, {{-40, 340}, {110, 340}, {190, 372}, {240, 420}}, 120, turf);
+  bank(c, {{370, 420}, {440, 366}, {530, 342}, {640, 340}}, 120, turf);
   tall_trunk(c, {540, 384}, 58, 0.04, pale(paint::umber, 0.3));
   thicket(c, {540, 16}, {100, 44}, moss, 4);
   {
@@ -66,8 +80,8 @@ void paint_valley_mouth(Canvas& c) {
   }
   thicket(c, {30, 330}, {60, 26}, moss);
   standing_stone(c, "万劫谷", {122, 356}, 140);
-  thicket(c, {440, 332}, {34, 14}, moss);
-  tussocks(c, {90, 410}, {80, 40}, 9, 20);
+  boulder(c, {44, 440}, 110, 56);
+  tussocks(c, {130, 430}, {50, 20}, 6, 20);
   tussocks(c, {520, 430}, {70, 30}, 8, 20);
   gloom(c, 0.25, paint::indigo);
 }
