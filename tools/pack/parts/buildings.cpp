@@ -33,67 +33,81 @@ void door_leaf(Canvas& c, Vec top_left, Vec bottom_right, Rgb wood) {
 
 }  // namespace
 
-void roof(Canvas& c, Vec eaves, double width, double height, const Roof& style) {
-  const auto here = c.at(eaves);
-  const double half = width / 2, ridge = half * style.ridge, lift = height * 0.3 * style.curl;
-  const auto on_eaves = [&](double t) { return Vec{t * half, -lift * std::pow(std::abs(t), 4)}; };
-  // The tiles' run from the ridge to the eaves sags, most of all at the hips.
-  const auto run = [&](double t) {
-    const Vec top{t * ridge, -height}, low = on_eaves(t);
-    return curve(
-        {top, mix(top, low, 0.55) + Vec{-t * (half - ridge) * 0.16, height * 0.11 * t * t}, low});
+void roof_slope(Canvas& c, const Slope& slope, Rgb tiles) {
+  // Across the slope, t runs from -1 to 1.
+  const auto on_eaves = [&](double t) {
+    return mix(slope.eaves_from, slope.eaves_to, (t + 1) / 2) - Vec{0, slope.lift * std::pow(t, 4)};
   };
-  Path edge;
-  for (int i = -24; i <= 24; ++i) edge.push_back(on_eaves(i / 24.0));
-
-  const double thick = 1.2 + height * 0.07;
-  Path under = edge;
-  for (Vec& point : under) point = {point.x * 0.95, point.y * 0.55 + thick * 1.5};
+  const Vec middle = on_eaves(0), peak = mix(slope.ridge_from, slope.ridge_to, 0.5);
+  const double height = slope.height, thick = 0.9 + height * 0.07;
+  // The tiles' run from the ridge to the eaves sags, the more the further it reaches out.
+  const auto run = [&](double t) {
+    const Vec top = mix(slope.ridge_from, slope.ridge_to, (t + 1) / 2), low = on_eaves(t);
+    const double out = low.x - top.x;
+    const Vec sag{-out * 0.12, std::min(height * 0.11, std::abs(out) * 0.2)};
+    return curve({top, mix(top, low, 0.55) + sag, low});
+  };
+  Path edge, under;
+  for (int i = -24; i <= 24; ++i) {
+    edge.push_back(on_eaves(i / 24.0));
+    under.push_back(on_eaves(i / 24.5) + Vec{0, thick * 1.5});
+  }
   c.fill(edge + reversed(under), deep(paint::timber, 0.45));
-
-  const Path slope = run(-1) + edge + reversed(run(1));
-  c.wash(slope, {.color = deep(style.tiles, 0.25),
-                 .opacity = 1,
-                 .wobble = 0.3,
-                 .mottle = 0.5,
-                 .cloud = {26, 20},
-                 .turns_to = pale(style.tiles, 0.4),
-                 .turning = {{0, -height * 1.1}, {0, 0}},
-                 .blend = Blend::cover});
+  c.wash(run(-1) + edge + reversed(run(1)), {.color = deep(tiles, 0.25),
+                                             .opacity = 1,
+                                             .wobble = 0.3,
+                                             .mottle = 0.6,
+                                             .cloud = {26, 20},
+                                             .turns_to = pale(tiles, 0.45),
+                                             .turning = {peak, {peak.x, middle.y}},
+                                             .blend = Blend::cover});
+  const double half = (slope.eaves_to - slope.eaves_from).length() / 2;
   const double rows = std::floor(half / std::clamp(height * 0.11, 2.4, 6.0));
   for (double row = 0.5 - rows; row < rows; ++row) {
     c.stroke(run(row / rows), {.width = 0.6 + height * 0.014,
-                               .opacity = c.chance.between(0.25, 0.6),
+                               .opacity = c.chance.between(0.15, 0.55),
                                .taper = Taper::none,
-                               .dry = 0.45,
+                               .dry = 0.55,
                                .rough = 0.6});
     c.dab(on_eaves(row / rows), thick * 0.36, paint::ink, 0.6);
   }
   c.stroke(edge,
            {.width = thick * 0.4, .opacity = 0.75, .taper = Taper::none, .dry = 0.2, .rough = 0.7});
+  for (const double end : {-1.0, 1.0}) {
+    const Vec corner = on_eaves(end);
+    const double out = corner.x < run(end).front().x ? -1 : 1;
+    c.stroke(run(end) + curve({corner, corner + Vec{out, -0.5} * (slope.lift * 0.25),
+                               corner + Vec{out, -1.6} * (slope.lift * 0.33)}),
+             {.width = thick, .color = deep(tiles, 0.75), .taper = Taper::nail, .dry = 0.25});
+  }
+}
 
-  const Brush spine{.width = thick,
-                    .color = deep(style.tiles, 0.75),
-                    .taper = Taper::none,
-                    .dry = 0.25,
-                    .rough = 0.5};
-  for (const double side : {-1.0, 1.0}) {
-    const Vec corner = on_eaves(side), end{side * ridge, -height};
-    Brush hip = spine;
-    hip.taper = Taper::nail;
-    c.stroke(run(side) + curve({corner, corner + Vec{side, -0.5} * (lift * 0.25),
-                                corner + Vec{side, -1.6} * (lift * 0.33)}),
-             hip);
-    if (!style.crest || style.ridge < 0.1) continue;
-    hip.width *= 1.3;
-    c.stroke(
-        curve({end, end + Vec{side * 0.6, -1.3} * thick, end + Vec{-side * 0.5, -2.7} * thick}),
-        hip);
+void roof_ridge(Canvas& c, Vec from, Vec to, double height, const Roof& style) {
+  const double thick = 0.9 + height * 0.07;
+  Brush spine{.width = thick, .color = deep(style.tiles, 0.75), .taper = Taper::none, .dry = 0.25};
+  c.stroke(curve({from, mix(from, to, 0.5) + Vec{0, 0.8}, to}), spine);
+  if (!style.crest) return;
+  if (style.ridge < 0.1) {
+    const Vec knob = mix(from, to, 0.5) - Vec{0, thick * 1.3};
+    form(c, ellipse(knob, thick * 0.8, thick * 1.3), paint::gold, 0.6);
+    return;
   }
-  c.stroke(curve({{-ridge, -height}, {0, 0.8 - height}, {ridge, -height}}), spine);
-  if (style.crest && style.ridge < 0.1) {
-    form(c, ellipse({0, -height - thick * 1.3}, thick * 0.8, thick * 1.3), paint::gold, 0.6);
+  spine.taper = Taper::nail;
+  spine.width *= 1.3;
+  for (const Vec end : {from, to}) {
+    const double out = end.x < (from.x + to.x) / 2 ? -1 : 1;
+    c.stroke(curve({end, end + Vec{out * 0.6, -1.3} * thick, end + Vec{-out * 0.5, -2.7} * thick}),
+             spine);
   }
+}
+
+void roof(Canvas& c, Vec eaves, double width, double height, const Roof& style) {
+  const auto here = c.at(eaves);
+  const double half = width / 2;
+  const Vec left{-half * style.ridge, -height}, right{half * style.ridge, -height};
+  roof_slope(c, {left, right, {-half, 0}, {half, 0}, height, height * 0.3 * style.curl},
+             style.tiles);
+  roof_ridge(c, left, right, height, style);
 }
 
 void facade(Canvas& c, Vec foot, double width, double height, const Facade& style) {

@@ -16,6 +16,16 @@ struct Roof {
 // `eaves` is the middle of its lower edge.
 void roof(Canvas& c, Vec eaves, double width, double height, const Roof& style = {});
 
+// What a roof is put together from, whichever way it is seen.
+struct Slope {
+  Vec ridge_from, ridge_to;
+  Vec eaves_from, eaves_to;
+  double height;  // of the whole roof
+  double lift;    // of its corners
+};
+void roof_slope(Canvas& c, const Slope& slope, Rgb tiles);
+void roof_ridge(Canvas& c, Vec from, Vec to, double height, const Roof& style);
+
 struct Facade {
   int bays = 3;
   Rgb posts = paint::red_timber;

@@ -5,6 +5,7 @@
 
 namespace lanchuan::pack {
 
+void paint_world_map(Canvas& c);
 void paint_shaolin_gate(Canvas& c);
 
 }  // namespace lanchuan::pack
