@@ -19,7 +19,8 @@ void pagoda(Canvas& c, Vec foot, double height, int tiers, Rgb color) {
       shadow(c, box({half * 0.45, y - pitch}, {half, y}), {7, 0}, {40, 0}, 0.22);
       c.dab({-half * 0.25, y - pitch * 0.48}, 1.2, paint::umber);
     }
-    const Path eave = curve({{-half - 6, y - 2.4}, {-half, y}, {0, y + 0.4}, {half, y}, {half + 6, y - 2.4}});
+    const Path eave =
+        curve({{-half - 6, y - 2.4}, {-half, y}, {0, y + 0.4}, {half, y}, {half + 6, y - 2.4}});
     c.fill(eave + Path{{half, y - 2.8}, {-half, y - 2.8}}, pale(paint::tile, 0.3));
     c.stroke(eave, {.width = 1.5, .opacity = 0.8, .dry = 0.2});
   }
@@ -89,7 +90,8 @@ void temple_censer(Canvas& c, Vec foot, double height) {
   }
   form(c, blob({{-14, -30}, {14, -30}, {18, -19}, {10, -10}, {-10, -10}, {-18, -19}}), bronze);
   block(c, box({-17, -33}, {17, -29}), bronze);
-  c.stroke(arc({0, -24}, 16, 4, 10, 170), {.color = paint::gold, .dry = 0.5, .blend = Blend::cover});
+  c.stroke(arc({0, -24}, 16, 4, 10, 170),
+           {.color = paint::gold, .dry = 0.5, .blend = Blend::cover});
 }
 
 void humped_bridge(Canvas& c, Vec foot, double width) {

@@ -142,7 +142,8 @@ void stairway(Canvas& c, const Path& line, double width, double top_width) {
     const Vec left = at - Vec{wide / 2, 0}, right = at + Vec{wide / 2, 0}, down{0, rise};
     c.fill(box(left - down, right + down), pale(paint::dressed_stone, 0.65));
     c.wash(box(left, right + down), {.opacity = 0.2, .wobble = 0.5, .mottle = 0.9});
-    c.stroke({left, right}, {.width = 0.7 + wide * 0.01, .opacity = 0.65, .dry = 0.4, .rough = 0.9});
+    c.stroke({left, right},
+             {.width = 0.7 + wide * 0.01, .opacity = 0.65, .dry = 0.4, .rough = 0.9});
     share -= 2.2 * rise / length;
   }
 }

@@ -5,8 +5,8 @@
 
 namespace lanchuan::pack {
 
-// While it lasts, what is painted from the front lies on a wall that runs along `way` from `origin`.
-// Uprights stay upright, and x runs to the right whichever way the wall does.
+// While it lasts, what is painted from the front lies on a wall that runs along `way` from
+// `origin`. Uprights stay upright, and x runs to the right whichever way the wall does.
 class Slant {
  public:
   Slant(Canvas& c, Vec origin, Vec way);

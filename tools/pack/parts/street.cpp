@@ -47,7 +47,7 @@ void paving(Canvas& c, double top, Rgb color, double opacity) {
 }
 
 void hanging_sign(Canvas& c, Vec top, std::string_view text, double letter_size, Rgb cloth,
-              Rgb letters) {
+                  Rgb letters) {
   const auto here = c.at(top, letter_size / 14, -3);
   const double length = 5.0 * static_cast<double>(text.size()) + 16;
   const Path left = curve({{-11, 0}, {-12, length * 0.4}, {-9, length * 0.8}, {-6, length + 8}});
@@ -164,23 +164,21 @@ void war_drum(Canvas& c, Vec foot, double height) {
   c.stroke(arc({-7, -41}, 4, 6, 0, 300), {.width = 2.4, .color = paint::cinnabar});
 }
 
-void spear_rack(Canvas& c, Vec foot, double height) {
-  ground_shadow(c, foot, height * 0.8);
-  const auto here = c.at(foot, height / 80);
-  for (const double x : {-18.0, -6.0, 6.0, 18.0}) {
-    const Vec top = c.chance.around({x, -68}, {2, 6});
-    pole(c, {x, -4}, top, 1.5);
-    spearhead(c, top, 12);
-  }
-  for (const double y : {-40.0, -9.0}) block(c, box({-29, y}, {29, y + 3.5}), paint::red_timber);
-  for (const double x : {-27.0, 24.0}) block(c, box({x, -46}, {x + 3.5, 0}), paint::red_timber);
-}
-
 void passer_by(Canvas& c, Vec foot, double height, Rgb robe, bool load) {
   ground_shadow(c, foot, height * 0.45, 0.15);
   const auto here = c.at(foot, Vec{c.chance.happens(0.5) ? -1.0 : 1.0, 1} * (height / 40));
-  for (const double x : {-2.5, 3.0}) c.stroke({{x * 0.6, -6}, {x, -0.5}, {x + 2.5, 0}}, {.width = 1.8});
-  form(c, blob({{0, -32}, {4, -29}, {4, -18}, {6, -4}, {6, -4}, {-7, -3}, {-7, -3}, {-4, -18}, {-4, -28}}),
+  for (const double x : {-2.5, 3.0})
+    c.stroke({{x * 0.6, -6}, {x, -0.5}, {x + 2.5, 0}}, {.width = 1.8});
+  form(c,
+       blob({{0, -32},
+             {4, -29},
+             {4, -18},
+             {6, -4},
+             {6, -4},
+             {-7, -3},
+             {-7, -3},
+             {-4, -18},
+             {-4, -28}}),
        pale(robe, 0.3), 0.7);
   form(c, blob({{-2, -29}, {2, -27}, {8, -22}, {4, -15}, {-1, -20}}), pale(robe, 0.45), 0.6);
   form(c, ellipse({1.2, -34.5}, 2.7, 3.1), paint::skin, 0.4);
@@ -195,22 +193,6 @@ void passer_by(Canvas& c, Vec foot, double height, Rgb robe, bool load) {
     rule(c, {{x - 4, -13}, {x, -29}, {x + 4, -13}}, 0.5);
     form(c, arc({x, -13}, 5.5, 7, 0, 180), paint::ochre, 0.6);
   }
-}
-
-void small_boat(Canvas& c, Vec foot, double length, bool sail) {
-  const auto here = c.at(foot, length / 60);
-  c.stroke({{-30, 3}, {32, 3}}, {.width = 4, .color = paint::indigo, .opacity = 0.25, .dry = 0.5});
-  if (sail) {
-    form(c, {{-12, -11}, {-10, -40}, {6, -54}, {14, -36}, {17, -13}}, pale(paint::ochre, 0.4), 1.2);
-    for (const double y : {-18.0, -26.0, -34.0}) rule(c, {{-11, y}, {15, y * 1.2}}, 1);
-    pole(c, {-2, -4}, {-2, -56}, 1.5);
-  } else {
-    form(c, arc({-2, -3}, 12, 11, 180, 360), paint::gold);
-    passer_by(c, {19, -4}, 20, paint::indigo);
-    pole(c, {18, -24}, {32, 5}, 0.8);
-  }
-  form(c, curve({{-30, -9}, {-18, 1}, {18, 1}, {30, -8}}) + curve({{30, -8}, {0, -4}, {-30, -9}}),
-       paint::dark_wood);
 }
 
 }  // namespace lanchuan::pack

@@ -12,7 +12,7 @@ void paving(Canvas& c, double top, Rgb color = paint::ochre, double opacity = 0.
 
 // A strip of cloth that hangs from `top`, with its words written downwards.
 void hanging_sign(Canvas& c, Vec top, std::string_view text, double letter_size, Rgb cloth,
-              Rgb letters = paint::ink);
+                  Rgb letters = paint::ink);
 // The same, hung from an arm on a pole.
 void standard(Canvas& c, Vec foot, double height, std::string_view text, Rgb cloth,
               Rgb letters = paint::ink);
@@ -24,11 +24,8 @@ void market_stall(Canvas& c, Vec foot, double width, Rgb awning);
 void crate(Canvas& c, Vec foot, double width, Rgb wood = paint::timber);
 void loaded_cart(Canvas& c, Vec foot, double width);
 void war_drum(Canvas& c, Vec foot, double height);
-void spear_rack(Canvas& c, Vec foot, double height);
 
 // Someone far off, in a few strokes; `load` is a carrying pole with two baskets.
 void passer_by(Canvas& c, Vec foot, double height, Rgb robe, bool load = false);
-// A covered boat, under sail or not; `foot` is on the water.
-void small_boat(Canvas& c, Vec foot, double length, bool sail = false);
 
 }  // namespace lanchuan::pack

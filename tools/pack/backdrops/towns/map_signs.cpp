@@ -1,5 +1,6 @@
 #include "backdrops/towns/map_signs.hpp"
 
+#include "backdrops/wild/traces.hpp"
 #include "parts/monuments.hpp"
 #include "parts/street.hpp"
 
@@ -9,12 +10,19 @@ namespace {
 constexpr Rgb thatch = paint::gold;
 constexpr Rgb snow_shade = pale(paint::azurite, 0.4);
 
-void house(Canvas& c, Vec foot, double width, Rgb walls = paint::white,
-           Rgb tiles = paint::indigo) {
+void house(Canvas& c, Vec foot, double width, Rgb walls = paint::white, Rgb tiles = paint::indigo) {
   const auto here = c.at(foot, width / 16);
   block(c, box({-6, -6}, {6, 0}), walls, 0.6);
   c.fill(box({-1.4, -4.2}, {1.4, 0}), paint::lacquer);
-  block(c, {{-10, -7.4}, {-7, -7.8}, {-4.5, -11.5}, {4.5, -11.5}, {7, -7.8}, {10, -7.4}, {7, -5.4}, {-7, -5.4}},
+  block(c,
+        {{-10, -7.4},
+         {-7, -7.8},
+         {-4.5, -11.5},
+         {4.5, -11.5},
+         {7, -7.8},
+         {10, -7.4},
+         {7, -5.4},
+         {-7, -5.4}},
         tiles, 0.6);
 }
 
@@ -137,7 +145,7 @@ void cave(Canvas& c) {
   c.fill(arc({-1, 0}, 5.5, 10, 180, 360), deep(paint::indigo, 0.7));
 }
 
-void ferry(Canvas& c) { small_boat(c, {4, -3}, 30, true); }
+void ferry(Canvas& c) { sampan(c, {4, -3}, 30, true); }
 
 }  // namespace
 
@@ -145,8 +153,15 @@ void map_peak(Canvas& c, Vec foot, double width, double height, Rgb top, Rgb bel
   const auto here = c.at(foot);
   const double side = c.chance.happens(0.5) ? -1 : 1;
   Path line;
-  for (const Vec share : {Vec{-0.55, 0}, {-0.36, -0.3}, {-0.27, -0.58}, {-0.17, -0.64}, {-0.08, -0.95},
-                          {0.06, -0.97}, {0.18, -0.66}, {0.3, -0.36}, {0.55, 0}}) {
+  for (const Vec share : {Vec{-0.55, 0},
+                          {-0.36, -0.3},
+                          {-0.27, -0.58},
+                          {-0.17, -0.64},
+                          {-0.08, -0.95},
+                          {0.06, -0.97},
+                          {0.18, -0.66},
+                          {0.3, -0.36},
+                          {0.55, 0}}) {
     const Vec off = c.chance.around(share, {0.03, share.y * 0.1});
     line.push_back({off.x * width * side, off.y * height});
   }
@@ -154,7 +169,8 @@ void map_peak(Canvas& c, Vec foot, double width, double height, Rgb top, Rgb bel
   const Vec own = c.chance.somewhere();
   c.shade(line, Blend::cover, [&](Vec at) {
     const double down = 1 + at.y / height + 0.2 * clouds(own + Vec{at.x / 5, at.y / 14});
-    const Rgb color = mix(mix(top, below, ease(0.15, 0.6, down)), paint::gold, ease(0.55, 1.1, down));
+    const Rgb color =
+        mix(mix(top, below, ease(0.15, 0.6, down)), paint::gold, ease(0.55, 1.1, down));
     return Pigment{deep(pale(color, 0.16), 0.14 * ease(-1, 4, at.x)), ease(1.08, 0.72, down)};
   });
   c.stroke(part_of(line, 0.04, 0.96), {.width = 1.1, .opacity = 0.75, .dry = 0.2, .rough = 0.8});
@@ -169,7 +185,8 @@ void map_tree(Canvas& c, Vec foot, Rgb color) {
   c.stroke({foot, foot - Vec{0.5, 7}}, {.width = 1.1, .taper = Taper::tip});
   for (int leaf = 0; leaf < 13; ++leaf) {
     const Vec at = foot + Vec{0, -7} + heading(leaf * 137.0) * std::sqrt(leaf * 1.1);
-    c.dab(at, 1.4, mix(pale(color, 0.3), deep(color, 0.2), c.chance.between(0, 1)), 0.8, Blend::cover);
+    c.dab(at, 1.4, mix(pale(color, 0.3), deep(color, 0.2), c.chance.between(0, 1)), 0.8,
+          Blend::cover);
   }
 }
 

@@ -1,6 +1,9 @@
+// The monastery's red gate at the head of its steps, with the monks' pagodas among the trees.
 #include "backdrops/towns/places.hpp"
-#include "parts/buildings.hpp"
 #include "parts/land.hpp"
+#include "parts/monuments.hpp"
+#include "parts/oblique.hpp"
+#include "parts/street.hpp"
 #include "parts/trees.hpp"
 
 namespace lanchuan::pack {
@@ -12,23 +15,36 @@ void paint_shaolin_gate(Canvas& c) {
   mountain(c, {520, 40}, 260, 230, {.ink = 0.45, .top = paint::azurite, .tint = 0.32});
   mountain(c, {60, 70}, 240, 210, {.ink = 0.45, .tint = 0.35});
   mist(c, {300, 250}, 760, 130);
-  far_trees(c, {{20, 270}, {190, 268}}, 52, 0.35);
-  far_trees(c, {{420, 268}, {590, 270}}, 56, 0.35);
+  far_trees(c, {{400, 262}, {590, 256}}, 56, 0.35);
+  pagoda(c, {548, 262}, 92, 5, paint::silk);
+  pagoda(c, {496, 266}, 140, 7, paint::silk);
+  tower(c, {{104, 280}, {52, -4}, {-30, -10}}, 50, 2, {}, {.ridge = 0.3});
+  mist(c, {110, 230}, 220, 170, 0.35);
+  leafy_tree(c, {436, 280}, 140, 0.15,
+             {.color = paint::gamboge, .fullness = 1.3, .blend = Blend::cover});
 
   constexpr Rgb temple_red = pale(paint::red_timber, 0.2);
-  wall(c, -10, 205, 322, 46, temple_red);
-  wall(c, 395, 610, 322, 46, temple_red);
-  hall(c, {300, 320}, 200, 84, {.walls = temple_red});
-  plaque(c, "少林寺", {300, 254}, 13);
-  masonry(c, box({-10, 321}, {610, 352}), 8);
-  steps(c, {300, 392}, 190, {300, 321}, 112, 9);
+  paving(c, 316);
+  slanting_wall(c, {380, 298}, {612, 282}, 42, temple_red);
+  mist(c, {620, 270}, 170, 120, 0.85);
+  const Plot gate{{222, 308}, {172, -12}, {-46, -17}};
+  terrace(c, gate.grown(14).raised(-22), 22);
+  corner_hall(c, gate, 78, {.walls = temple_red});
+  {
+    const Slant on_front(c, gate.at(0.5, 0), gate.front);
+    plaque(c, "少林寺", {0, -60}, 13);
+    steps(c, {20, 62}, 130, {3, 6}, 92, 8);
+  }
+  slanting_wall(c, {-12, 336}, {192, 322}, 50, temple_red);
+  stone_lion(c, {226, 368}, 60, 1);
+  stone_lion(c, {420, 352}, 56, -1);
+  passer_by(c, {478, 330}, 38, paint::ochre, true);
 
-  bank(c, {{-40, 366}, {60, 362}, {150, 380}, {215, 410}}, 80, {.tint = 0.4});
-  bank(c, {{385, 412}, {460, 380}, {550, 364}, {640, 368}}, 80, {.tint = 0.4});
-  pine(c, {52, 410}, 270, 0.12);
-  pine(c, {562, 402}, 225, -0.2);
-  boulder(c, {520, 424}, 60, 30);
-  for (const Vec at : {Vec{96, 420}, {130, 428}, {476, 430}}) grass(c, at, 14);
+  bank(c, {{-40, 376}, {60, 372}, {150, 396}, {215, 430}}, 80, {.tint = 0.4});
+  pine(c, {40, 416}, 300, 0.06);
+  bank(c, {{420, 440}, {500, 404}, {570, 390}, {640, 392}}, 80, {.tint = 0.4});
+  boulder(c, {556, 424}, 76, 42);
+  for (const Vec at : {Vec{96, 420}, {130, 428}, {496, 434}}) grass(c, at, 14);
 }
 
 }  // namespace lanchuan::pack

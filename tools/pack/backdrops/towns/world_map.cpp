@@ -4,6 +4,7 @@
 #include "backdrops/backdrops.hpp"
 #include "backdrops/towns/map_signs.hpp"
 #include "backdrops/towns/places.hpp"
+#include "backdrops/wild/traces.hpp"
 #include "kit/lettering.hpp"
 #include "parts/land.hpp"
 #include "parts/mounting.hpp"
@@ -63,6 +64,21 @@ void tint_land(Canvas& c) {
   }
 }
 
+// Low hills in pale wash, so that the plains are not bare.
+void downs(Canvas& c) {
+  for (int hill = 0; hill < 110; ++hill) {
+    const Vec foot{c.chance.between(10, 500), c.chance.between(70, 480)};
+    if (foot.x < 190 && foot.y < 190) continue;
+    const auto here =
+        c.at(foot, Vec{c.chance.happens(0.5) ? -1.0 : 1.0, 1} * c.chance.between(0.6, 1.2));
+    const Path line = curve({{-26, 2}, {-13, -6}, {-4, -11}, {6, -5}, {14, -7}, {28, 2}});
+    c.wash(line, {.color = foot.y < 110 ? paint::azurite : paint::malachite,
+                  .opacity = 0.26,
+                  .fade = Ramp{{0, -11}, {0, 2}}});
+    c.stroke(part_of(line, 0.1, 0.8), {.width = 0.8, .opacity = 0.22, .dry = 0.4});
+  }
+}
+
 void river(Canvas& c, const Path& through, double mouth, Rgb color) {
   // Drawn upstream, so that it thins towards its source.
   const Path line = reversed(wandering(c, through, 5));
@@ -80,7 +96,7 @@ void river(Canvas& c, const Path& through, double mouth, Rgb color) {
 }
 
 void lake(Canvas& c, Vec centre, Vec radii) {
-  const Path shore = wandering(c, closed(ellipse(centre, radii.x, radii.y)), 7);
+  const Path shore = wandering(c, closed(ellipse(centre, radii.x, radii.y)), 3);
   c.fill(shore, pale(sea_green, 0.42));
   c.stroke(shore, {.width = 0.9, .color = paint::indigo, .taper = Taper::none, .rough = 0.8});
   for (const Vec at : {Vec{-5, -2}, {4, 2}})
@@ -115,14 +131,15 @@ void sea(Canvas& c) {
         }
       }
     }
-    c.stroke(coast, {.width = 13, .color = sea_green, .opacity = 0.45, .taper = Taper::none, .soft = 4});
+    c.stroke(coast,
+             {.width = 13, .color = sea_green, .opacity = 0.45, .taper = Taper::none, .soft = 4});
   }
   c.stroke(coast, {.width = 1.3, .opacity = 0.7, .taper = Taper::none, .dry = 0.2, .rough = 0.9});
   for (const Vec island : {Vec{568, 428}, {548, 452}, {566, 290}}) {
     form(c, wandering(c, closed(ellipse(island, 14, 5)), 4), paint::silk, 0.7);
     map_peak(c, island + Vec{0, 2}, 21, c.chance.between(12, 22), paint::azurite);
   }
-  small_boat(c, {546, 226}, 22, true);
+  sampan(c, {546, 226}, 22, true);
 }
 
 void roads(Canvas& c) {
@@ -148,14 +165,17 @@ void roads(Canvas& c) {
 }
 
 void frontier_wall(Canvas& c) {
-  const Path line = wandering(c, {{166, 74}, {214, 52}, {270, 50}, {318, 80}, {368, 92}, {426, 92}}, 5);
+  const Path line =
+      wandering(c, {{166, 74}, {214, 52}, {270, 50}, {318, 80}, {368, 92}, {426, 92}}, 5);
   c.fill(line + reversed(shifted(line, {0, -4})), pale(paint::ochre, 0.3));
   rule(c, line, 0.7);
   rule(c, shifted(line, {0, -4}), 0.6);
   for (int merlon = 0; merlon <= 72; ++merlon) {
     const Vec at = along(line, merlon / 72.0);
-    if (merlon % 12 == 0) block(c, box(at - Vec{3, 9}, at + Vec{3, 1}), paint::ochre, 0.6);
-    else c.dab(at - Vec{0, 4.8}, 0.9, paint::umber);
+    if (merlon % 12 == 0)
+      block(c, box(at - Vec{3, 9}, at + Vec{3, 1}), paint::ochre, 0.6);
+    else
+      c.dab(at - Vec{0, 4.8}, 0.9, paint::umber);
   }
 }
 
@@ -169,7 +189,7 @@ void ranges_and_woods(Canvas& c) {
   // clang-format off
   static constexpr Range ranges[] = {
       {{10, 50},   {190, 38},  28, paint::white, ice},
-      {{290, 36},  {486, 44},  23, paint::white, ice},
+      {{270, 36},  {486, 48},  19, paint::white, ice},
       {{322, 118}, {376, 122}, 19, paint::azurite},
       {{176, 140}, {190, 196}, 22, paint::azurite},
       {{14, 206},  {44, 250},  30, paint::indigo, paint::azurite},
@@ -195,8 +215,17 @@ void ranges_and_woods(Canvas& c) {
       if (!taken(foot)) map_peak(c, foot, 10 + height, height, range.top, range.below);
     }
   }
-  for (const Vec wood : {Vec{462, 214}, {408, 268}, {486, 272}, {120, 300}, {300, 402}, {430, 400},
-                         {210, 376}, {340, 262}, {456, 70}, {130, 420}, {222, 96}}) {
+  for (const Vec wood : {Vec{462, 214},
+                         {408, 268},
+                         {486, 272},
+                         {120, 300},
+                         {300, 402},
+                         {430, 400},
+                         {210, 376},
+                         {340, 262},
+                         {456, 70},
+                         {130, 420},
+                         {222, 96}}) {
     for (int tree = 0; tree < 6; ++tree) {
       const Vec foot = c.chance.around(wood + Vec{0, tree * 2.0 - 5}, {15, 1});
       if (!taken(foot)) map_tree(c, foot, deep(paint::malachite, 0.3));
@@ -226,19 +255,48 @@ void cartouche_and_border(Canvas& c) {
 
 void paint_world_map(Canvas& c) {
   tint_land(c);
+  downs(c);
   roads(c);
-  river(c, {{150, 206}, {140, 178}, {158, 140}, {186, 92}, {236, 66}, {280, 82}, {284, 128}, {312, 146},
-            {370, 140}, {424, 120}}, 7, mix(paint::gamboge, paint::ochre, 0.6));
+  river(c,
+        {{150, 206},
+         {140, 178},
+         {158, 140},
+         {186, 92},
+         {236, 66},
+         {280, 82},
+         {284, 128},
+         {312, 146},
+         {370, 140},
+         {424, 120}},
+        7, mix(paint::gamboge, paint::ochre, 0.6));
   river(c, {{300, 440}, {314, 400}, {300, 364}, {330, 322}}, 3, sea_green);
   river(c, {{366, 226}, {410, 246}, {452, 250}, {466, 298}}, 3, sea_green);
-  river(c, {{20, 262}, {60, 272}, {104, 258}, {150, 268}, {196, 290}, {246, 290}, {296, 304}, {340, 326},
-            {392, 328}, {434, 316}, {472, 296}, {526, 292}}, 9, sea_green);
+  river(c,
+        {{20, 262},
+         {60, 272},
+         {104, 258},
+         {150, 268},
+         {196, 290},
+         {246, 290},
+         {296, 304},
+         {340, 326},
+         {392, 328},
+         {434, 316},
+         {472, 296},
+         {526, 292}},
+        9, sea_green);
   lake(c, {300, 362}, {21, 11});
   lake(c, {452, 250}, {17, 9});
   lake(c, {146, 196}, {15, 8});
   sea(c);
   frontier_wall(c);
   ranges_and_woods(c);
+  // Age has dulled the land, which leaves the landmarks the brightest things on it.
+  c.wash(box({-5, -5}, backdrop_size + Vec{5, 5}), {.color = paint::silk,
+                                                    .opacity = 0.2,
+                                                    .mottle = 1,
+                                                    .cloud = {110, 40},
+                                                    .blend = Blend::cover});
   for (const MapPlace& place : map_places)
     map_landmark(c, place.name, centre_of(place) - Vec{0, map_place_height / 2});
   cartouche_and_border(c);
