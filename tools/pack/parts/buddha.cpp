@@ -42,11 +42,11 @@ void lotus(Canvas& c, Rgb color) {
 
 void seated_buddha(Canvas& c, Vec foot, double height, Rgb body, Rgb robe) {
   const auto here = c.at(foot, height / 200);
-  form(c, box({-10, -150}, {10, -132}), deep(body, 0.08));
+
   form(c, symmetrical({{9, -141}, {30, -134}, {42, -120}, {49, -88}, {54, -62}, {48, -50}}), robe);
-  form(c,
-       blob({{-11, -141}, {11, -141}, {17, -132}, {13, -108}, {0, -94}, {-13, -108}, {-17, -132}}),
-       body, 0.8);
+  form(c, symmetrical({{9.5, -152}, {10.5, -143}, {17, -136}, {13, -110}, {0, -94}}), body, 0.8);
+  for (const double y : {-146.0, -142.0})
+    c.stroke(arc({0, y}, 9, 4.5, 20, 160), {.width = 0.8, .opacity = 0.5});
   form(c, symmetrical({{0, -54}, {40, -60}, {66, -52}, {74, -35}, {58, -23}, {0, -21}}), robe);
   const Brush fold{.width = 1.4, .color = deep(robe, 0.7), .opacity = 0.7};
   for (const double side : {-1.0, 1.0}) {

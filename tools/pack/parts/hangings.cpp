@@ -9,7 +9,7 @@ namespace {
 void cloth(Canvas& c, const Path& outline, Rgb color, double opacity) {
   c.wash(outline, {.color = color,
                    .opacity = opacity,
-                   .mottle = 0.4,
+                   .mottle = 0.5,
                    .cloud = {9, 90},
                    .turns_to = pale(color, 0.25),
                    .turning = {{0, 0}, {0, 300}},
@@ -54,7 +54,7 @@ void swags(Canvas& c, Vec from, Vec to, int count, double sag, Rgb color) {
                     left + step * 0.5 + Vec{0, sag * share},
                     left + step * 0.78 + Vec{0, sag * share * 0.75}, left + step});
     };
-    cloth(c, hang(0.1) + reversed(hang(1)), color, 0.96);
+    cloth(c, hang(0.1) + reversed(hang(1)), color, 1);
     for (const double share : {0.4, 0.7, 1.0}) fold(c, hang(share), color, sag * 0.14);
   }
   for (double i = 0; i <= count; ++i) {
@@ -73,7 +73,7 @@ void streamer(Canvas& c, Vec top_centre, Vec size, Rgb color, std::string_view t
   const auto edge = [&](double x) {
     return curve({{x, 0}, {x - sway * 0.3, size.y * 0.5}, {x + sway, size.y}});
   };
-  cloth(c, edge(-half) + Path{{sway, size.y - half}} + reversed(edge(half)), color, 0.97);
+  cloth(c, edge(-half) + Path{{sway, size.y - half}} + reversed(edge(half)), color, 1);
   for (const double x : {-half, half}) fold(c, edge(x), color, size.x * 0.2);
   rod(c, {{-half - 3, 0}, {half + 3, 0}}, 2.6);
   if (text.empty()) return;

@@ -8,7 +8,7 @@
 namespace lanchuan::pack {
 
 // It hangs between `corner` and `reach` further along, and is gathered back under the corner.
-void curtain(Canvas& c, Vec corner, double reach, double height, Rgb color, double opacity = 0.95);
+void curtain(Canvas& c, Vec corner, double reach, double height, Rgb color, double opacity = 1);
 // Festoons of silk, with a knot between each two.
 void swags(Canvas& c, Vec from, Vec to, int count, double sag, Rgb color);
 // A long strip of cloth with a swallow's tail, lettered downwards.

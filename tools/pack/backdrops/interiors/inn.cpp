@@ -96,17 +96,20 @@ void paint_inn_upstairs(Canvas& c) {
     hall(c, at + Vec{0, 18}, width * 0.8, 20);
   }
   mist(c, {240, 250}, 600, 50);
-  leafy_tree(c, {236, 310}, 80);
+  leafy_tree(c, {290, 316}, 76, 0, {.color = paint::sap_green});
   roof(c, {110, 290}, 190, 46);
   roof(c, {370, 294}, 170, 42);
   flooring(c, room);
   railing(c, {-5, 294}, {470, 294}, 46);
   side_wall(c, room, 470);
-  for (const double x : {486.0, 540.0}) {
-    // Lattice doors, foreshortened along the wall.
-    const auto along_wall = c.at({x, 170}, {0.7 + (x - 486) / 400, 1 + (x - 470) / 270});
-    lattice(c, {0, -90}, {58, 60}, 10);
-  }
+  // A window along the side wall.
+  const auto on_wall = [&](double y, double times) { return room.nearer({470, y}, times); };
+  block(c, {on_wall(84, 1.1), on_wall(84, 1.4), on_wall(226, 1.4), on_wall(226, 1.1)}, paint::white,
+        2);
+  for (double times = 1.1; times < 1.41; times += 0.05)
+    rod(c, {on_wall(84, times), on_wall(226, times)}, 1.6, room.wood);
+  for (const double y : {84.0, 96.0, 108.0, 149.0, 161.0, 202.0, 214.0, 226.0})
+    rod(c, {on_wall(y, 1.1), on_wall(y, 1.4)}, 1.6, room.wood);
   rafters(c, room, 30);
   fretwork(c, 30, 464, 38, paint::red_timber);
   for (const double x : {26.0, 466.0}) pillar(c, {x, 304}, 18, 268);

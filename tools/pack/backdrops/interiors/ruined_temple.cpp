@@ -64,7 +64,7 @@ void paint_ruined_temple(Canvas& c) {
   }
   pillar(c, {44, 362}, 26, 370, faded);
   pillar(c, {574, 350}, 24, 360, faded);
-  block(c, {{52, 168}, {64, 160}, {196, 322}, {178, 328}}, room.wood, 1.2);
+  block(c, {{42, 156}, {52, 146}, {196, 322}, {178, 328}}, room.wood, 1.2);
   {
     const auto fallen = c.at({420, 300}, 1, -11);
     plaque(c, "慈航普度", {0, 0}, 16, deep(room.wood, 0.3), clay);

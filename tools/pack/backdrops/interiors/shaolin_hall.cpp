@@ -23,6 +23,17 @@ void aureole(Canvas& c) {
   inlay(c, closed(ellipse({300, 50}, 42, 42)), 2.5);
 }
 
+// Waisted, in courses of stone, with clouds carved round the waist.
+void plinth(Canvas& c, Vec foot, double width, double scale) {
+  const auto here = c.at(foot, scale);
+  const double half = width / 2 / scale;
+  block(c, box({14 - half, -50}, {half - 14, -10}), pale(paint::red_timber, 0.2));
+  for (double x = 30 - half; x < half - 20; x += 27)
+    cloud_curl(c, {x, -30}, 15, paint::gamboge, 0.9);
+  for (const auto& [y, inset] : {std::pair{-50.0, 7.0}, {-58.0, 0.0}, {-16.0, 7.0}, {-8.0, 0.0}})
+    block(c, box({inset - half, y}, {half - inset, y + 8}), paint::dressed_stone);
+}
+
 }  // namespace
 
 void paint_shaolin_hall(Canvas& c) {
@@ -32,11 +43,11 @@ void paint_shaolin_hall(Canvas& c) {
   flooring(c, room);
   painted_beam(c, 14, 26, deep(paint::malachite, 0.25), paint::gold);
   aureole(c);
-  solid(c, room, {190, 238}, {410, 296}, 0.1, paint::dressed_stone);
+  plinth(c, {300, 296}, 226, 1);
   seated_buddha(c, {300, 240}, 228, gilt, mix(gilt, paint::ochre, 0.5));
   for (const double side : {-1.0, 1.0}) {
     const double x = 300 + side * 208;
-    solid(c, room, {x - 46, 256}, {x + 46, 294}, 0.1, paint::dressed_stone);
+    plinth(c, {x, 294}, 96, 0.66);
     form(c, ellipse({x, 166}, 24, 24), paint::celadon);
     seated_buddha(c, {x, 258}, 112, gilt, pale(paint::cinnabar, 0.2));
     pillar(c, {300 + side * 140, 316}, 22, 322);
