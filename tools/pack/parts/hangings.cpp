@@ -9,7 +9,7 @@ namespace {
 void cloth(Canvas& c, const Path& outline, Rgb color, double opacity) {
   c.wash(outline, {.color = color,
                    .opacity = opacity,
-                   .mottle = 0.5,
+                   .mottle = 0.25,
                    .cloud = {9, 90},
                    .turns_to = pale(color, 0.25),
                    .turning = {{0, 0}, {0, 300}},

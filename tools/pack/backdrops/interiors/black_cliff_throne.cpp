@@ -61,9 +61,9 @@ void paint_black_cliff_throne(Canvas& c) {
   flooring(c, room);
   form(c, ellipse({300, 150}, 138, 138), deep(purple, 0.55));
   inlay(c, closed(ellipse({300, 150}, 136, 136)), 4);
-  glow(c, {232, 88}, 70, 0.6);
-  form(c, ellipse({232, 88}, 29, 29), paint::cinnabar);
-  form(c, arc({366, 88}, 29, 29, -110, 130) + reversed(arc({356, 84}, 24, 25, -90, 110)),
+  glow(c, {244, 98}, 70, 0.6);
+  form(c, ellipse({244, 98}, 25, 25), paint::cinnabar);
+  form(c, arc({354, 98}, 25, 25, -110, 130) + reversed(arc({345, 95}, 21, 21.5, -90, 110)),
        paint::white);
   for (int i = 0; i < 14; ++i)
     cloud_curl(c, Vec{300, 150} + heading(130 + i * 21.5) * 118, 22, paint::gold, 0.8);

@@ -50,14 +50,14 @@ void paint_fire_hall(Canvas& c) {
   }
   dusk(c, deep(mix(paint::cinnabar, paint::umber, 0.6), 0.45), 0.55,
        {{{300, 220}, 280}, {{82, 190}, 110}, {{518, 190}, 110}});
-  flame(c, {300, 236}, 140, 190);
+
   {
     const auto cauldron = c.at({300, 300}, 2.2);
     turned(c, {{36, -31}, {32, -28}, {29, -19}, {12, -11}, {9, -6}, {19, 0}},
            mix(paint::umber, paint::gold, 0.35));
     for (double x = -20; x < 22; x += 10) cloud_curl(c, {x, -21}, 7, paint::gamboge, 0.9);
   }
-  flame(c, {300, 235}, 120, 100);
+  flame(c, {300, 239}, 136, 190);
   flurry(c, {300, 110}, {90, 90}, 50, 1.2, paint::gamboge);
 }
 
