@@ -53,12 +53,12 @@ void roof_slope(Canvas& c, const Slope& slope, Rgb tiles) {
     under.push_back(on_eaves(i / 24.5) + Vec{0, thick * 1.5});
   }
   c.fill(edge + reversed(under), deep(paint::timber, 0.45));
-  c.wash(run(-1) + edge + reversed(run(1)), {.color = deep(tiles, 0.25),
+  c.wash(run(-1) + edge + reversed(run(1)), {.color = deep(tiles, 0.14),
                                              .opacity = 1,
                                              .wobble = 0.3,
                                              .mottle = 0.6,
                                              .cloud = {26, 20},
-                                             .turns_to = pale(tiles, 0.45),
+                                             .turns_to = pale(tiles, 0.56),
                                              .turning = {peak, {peak.x, middle.y}},
                                              .blend = Blend::cover});
   const double half = (slope.eaves_to - slope.eaves_from).length() / 2;

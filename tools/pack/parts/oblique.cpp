@@ -21,6 +21,12 @@ void shaded_side(Canvas& c, const Path& outline) {
                    .cloud = {14, 50}});
 }
 
+// Seats a building on the ground.
+void footing(Canvas& c, const Plot& plot) {
+  c.stroke(shifted({plot.at(0, 1), plot.corner, plot.at(1, 0)}, {0, 2}),
+           {.width = 9, .opacity = 0.2, .taper = Taper::none, .rough = 0.9, .soft = 3});
+}
+
 void slanting_facade(Canvas& c, Vec from, Vec way, double height, const Facade& style) {
   const Slant on_wall(c, from + way * 0.5, way);
   facade(c, {0, 0}, way.length(), height, style);
@@ -55,6 +61,7 @@ Plot Plot::grown(double by) const {
 }
 
 void terrace(Canvas& c, const Plot& plot, double height, Rgb color) {
+  footing(c, plot);
   const Plot top = plot.raised(height);
   block(c, {top.at(0, 0), top.at(1, 0), top.at(1, 1), top.at(0, 1)}, pale(color, 0.6), 0.7);
   for (const Vec way : {plot.front, plot.side}) {
@@ -66,6 +73,9 @@ void terrace(Canvas& c, const Plot& plot, double height, Rgb color) {
 }
 
 void storey(Canvas& c, const Plot& plot, double height, const Facade& front) {
+  // The dark under the eaves, which shows where their corners sweep up.
+  for (const Vec way : {plot.front, plot.side})
+    c.fill(upright(plot.raised(height).corner, way, height * 0.13), deep(paint::timber, 0.55));
   Facade flank = front;
   flank.bays = 2;
   slanting_facade(c, plot.corner, plot.side, height, flank);
@@ -111,6 +121,7 @@ void gabled_house(Canvas& c, const Plot& plot, double height, const Facade& fron
   const Plot plate = plot.raised(height), eaves = plate.grown(height * 0.13);
   const Path gable{plot.corner, plot.at(0, 1), plate.at(0, 1), plate.raised(rise).at(0, 0.5),
                    plate.corner};
+  footing(c, plot);
   block(c, gable, front.walls);
   shaded_side(c, gable);
   shadow(c, gable, gable[3], plot.at(0, 0.5), 0.2);
@@ -131,6 +142,7 @@ void gabled_house(Canvas& c, const Plot& plot, double height, const Facade& fron
 void slanting_wall(Canvas& c, Vec from, Vec to, double height, Rgb color) {
   const Slant on_wall(c, mix(from, to, 0.5), to - from);
   const double half = (to - from).length() / 2;
+  c.stroke({{-half, 2}, {half, 2}}, {.width = 8, .opacity = 0.18, .rough = 0.9, .soft = 3});
   wall(c, -half, half, 0, height, color);
 }
 

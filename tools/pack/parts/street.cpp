@@ -1,6 +1,7 @@
 #include "parts/street.hpp"
 
 #include "kit/lettering.hpp"
+#include "parts/hangings.hpp"
 
 namespace lanchuan::pack {
 namespace {
@@ -46,24 +47,14 @@ void paving(Canvas& c, double top, Rgb color, double opacity) {
   }
 }
 
-void hanging_sign(Canvas& c, Vec top, std::string_view text, double letter_size, Rgb cloth,
-                  Rgb letters) {
-  const auto here = c.at(top, letter_size / 14, -3);
-  const double length = 5.0 * static_cast<double>(text.size()) + 16;
-  const Path left = curve({{-11, 0}, {-12, length * 0.4}, {-9, length * 0.8}, {-6, length + 8}});
-  form(c, left + Path{{3, length - 2}} + reversed(shifted(left, {22, 0})), cloth, 0.7);
-  c.stroke(shifted(left, {17, 0}), {.width = 5, .opacity = 0.14, .dry = 0.5});
-  pole(c, {-14, 0}, {14, 0}, 1.8);
-  write(c, text, {0, length / 2 - 2}, {.size = 14, .hand = Hand::brush, .vertical = true}, letters);
-}
-
 void standard(Canvas& c, Vec foot, double height, std::string_view text, Rgb cloth, Rgb letters) {
   ground_shadow(c, foot, height * 0.16);
   const auto here = c.at(foot, height / 150);
   pole(c, {0, 0}, {0, -150}, 2.4);
   block(c, {{-6, 0}, {-4, -9}, {4, -9}, {6, 0}}, paint::dressed_stone);
   pole(c, {-4, -140}, {28, -143}, 1.6);
-  hanging_sign(c, {15, -139}, text, 13, cloth, letters);
+  const double length = 18 + 5.4 * static_cast<double>(text.size());
+  streamer(c, {15, -139}, {19, length}, cloth, text, letters);
   spearhead(c, {0, -150}, 11);
 }
 

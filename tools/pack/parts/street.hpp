@@ -10,10 +10,7 @@ namespace lanchuan::pack {
 // Trodden ground from `top` down, with a few flagstones showing.
 void paving(Canvas& c, double top, Rgb color = paint::ochre, double opacity = 0.2);
 
-// A strip of cloth that hangs from `top`, with its words written downwards.
-void hanging_sign(Canvas& c, Vec top, std::string_view text, double letter_size, Rgb cloth,
-                  Rgb letters = paint::ink);
-// The same, hung from an arm on a pole.
+// A lettered streamer, hung from an arm on a pole.
 void standard(Canvas& c, Vec foot, double height, std::string_view text, Rgb cloth,
               Rgb letters = paint::ink);
 // A three-cornered flag with a flame border, blown to the right. It bears one character or none.

@@ -1,6 +1,7 @@
 // A path through the bamboo to a thatched cottage.
 #include "backdrops/towns/places.hpp"
 #include "parts/land.hpp"
+#include "parts/light.hpp"
 #include "parts/oblique.hpp"
 #include "parts/terrain.hpp"
 #include "parts/trees.hpp"
@@ -59,22 +60,28 @@ void paint_bamboo_lane(Canvas& c) {
   graded_sky(c, pale(paint::sap_green, 0.7), pale(paint::malachite, 0.88), 260);
   grove(c, {0, 290}, {250, 276}, 9, 250, 0.16);
   grove(c, {370, 276}, {600, 290}, 9, 250, 0.16);
+  for (const double x : {20.0, 130.0, 480.0, 580.0}) {
+    c.wash(ellipse({x, 150}, 80, 130),
+           {.color = paint::malachite, .opacity = 0.25, .soft = 40, .mottle = 0.9});
+  }
   mist(c, {300, 250}, 700, 130, 0.7);
   bank(c, {{-30, 300}, {200, 290}, {420, 286}, {630, 296}}, 200,
        {.ink = 0.4, .top = paint::sap_green, .foot = paint::malachite, .tint = 0.4});
   grove(c, {470, 296}, {600, 304}, 5, 300, 0.42);
   grove(c, {20, 312}, {180, 298}, 6, 310, 0.42);
-  trail(c, {{376, 300}, {330, 330}, {262, 376}, {290, 490}}, 34, 170, pale(paint::ochre, 0.7));
+  trail(c, {{376, 300}, {330, 330}, {262, 376}, {290, 490}}, 30, 120, pale(paint::ochre, 0.7));
+  for (const Vec at : {Vec{280, 290}, {520, 300}}) thicket(c, at, {34, 12}, paint::sap_green);
   cottage(c, {{440, 306}, {-122, -10}, {54, -17}}, 60);
   wattle_fence(c, {190, 318}, {304, 322}, 27);
   wattle_fence(c, {388, 334}, {560, 326}, 30);
-  pebbles(c, {290, 380}, {40, 50}, 12);
+  pebbles(c, {200, 400}, {24, 14}, 6);
   grove(c, {0, 450}, {110, 410}, 4, 440, 0.9);
   grove(c, {540, 410}, {606, 450}, 3, 430, 0.9);
   boulder(c, {134, 408}, 70, 50, {.moss = 2});
   tussocks(c, {110, 420}, {80, 20}, 8);
   tussocks(c, {490, 410}, {80, 30}, 8);
   flurry(c, {300, 230}, {170, 120}, 14, 2.4, paint::sap_green);
+  dissolve(c);
 }
 
 }  // namespace lanchuan::pack

@@ -44,13 +44,19 @@ void paint_black_cliff_gate(Canvas& c) {
   cloud_streak(c, {190, 144}, 200, paint::grey_ink);
   far_ridge(c, {{60, 260}, {150, 190}, {230, 220}, {320, 150}, {440, 220}},
             {.color = paint::ink, .opacity = 0.3});
-  tower(c, {{530, 82}, {-52, -4}, {32, -8}}, 28, 2, {.walls = paint::gamboge},
+  tower(c, {{524, 104}, {-48, -3}, {30, -6}}, 26, 2, {.walls = paint::gamboge},
         {.tiles = deep(paint::tile, 0.6), .curl = 1.6});
-  crag(
-      c,
-      {{396, 340}, {424, 250}, {448, 190}, {440, 120}, {456, 80}, {540, 82}, {620, 62}, {620, 340}},
-      basalt);
-  hoist(c, {450, 92}, 92);
+  crag(c,
+       {{396, 340},
+        {424, 250},
+        {448, 190},
+        {440, 136},
+        {456, 100},
+        {540, 102},
+        {620, 84},
+        {620, 340}},
+       basalt);
+  hoist(c, {450, 112}, 84);
   crag(c, {{-20, 340}, {-20, 110}, {40, 128}, {70, 190}, {112, 226}, {150, 340}}, basalt);
   leafy_tree(c, {46, 140}, 96, 0.6, {.fullness = 0});
   mist(c, {300, 300}, 860, 110, 0.85, night_air);
@@ -59,16 +65,21 @@ void paint_black_cliff_gate(Canvas& c) {
   halo(c, {300, 310}, 150, paint::gamboge, 0.22);
   for (const double side : {-1.0, 1.0}) {
     const Vec inner{300 + side * 80, 322}, outer{300 + side * 190, 326};
-    masonry(c, {inner, inner - Vec{0, 46}, outer - Vec{0, 36}, outer}, 7, pale(basalt.color, 0.15));
+    masonry(c, {inner, inner - Vec{0, 46}, outer - Vec{0, 36}, outer}, 7, basalt.color);
   }
-  pennant(c, {128, 330}, 124, 44, paint::cinnabar, "日");
-  pennant(c, {474, 330}, 124, 44, paint::cinnabar, "月");
+  pennant(c, {128, 334}, 124, 44, paint::cinnabar, "日");
+  pennant(c, {474, 334}, 124, 44, paint::cinnabar, "月");
   archway(c, {300, 324}, 176, "日月神教", deep(paint::cinnabar, 0.4), deep(paint::tile, 0.55));
   stairway(c, {{300, 486}, {300, 328}}, 200, 84);
   c.wash(box({150, 322}, {450, 490}), {.color = paint::indigo, .opacity = 0.35, .soft = 20});
-  for (const double x : {196.0, 404.0}) beacon(c, {x, 356});
-  crag(c, {{-20, 490}, {-20, 366}, {60, 380}, {130, 440}, {150, 490}}, basalt);
-  crag(c, {{470, 490}, {510, 420}, {620, 384}, {620, 490}}, basalt);
+  // The stair is cut between two shoulders of rock.
+  crag(c, {{-20, 490}, {-20, 316}, {90, 332}, {180, 326}, {256, 330}, {240, 400}, {212, 490}},
+       basalt);
+  crag(c, {{388, 490}, {364, 410}, {344, 330}, {430, 326}, {520, 334}, {620, 312}, {620, 490}},
+       basalt);
+  for (const double x : {182.0, 418.0}) beacon(c, {x, 338});
+  mist(c, {120, 470}, 520, 150, 0.8, night_air);
+  mist(c, {520, 450}, 420, 130, 0.7, night_air);
 }
 
 }  // namespace lanchuan::pack

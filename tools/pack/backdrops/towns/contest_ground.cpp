@@ -3,6 +3,7 @@
 #include "kit/lettering.hpp"
 #include "parts/furniture.hpp"
 #include "parts/land.hpp"
+#include "parts/light.hpp"
 #include "parts/mounting.hpp"
 #include "parts/oblique.hpp"
 #include "parts/street.hpp"
@@ -57,6 +58,7 @@ void paint_contest_ground(Canvas& c) {
   war_drum(c, {548, 384}, 84);
   spear_rack(c, {70, 388}, 66, 100);
   tussocks(c, {300, 440}, {280, 24}, 9);
+  dissolve(c);
 }
 
 }  // namespace lanchuan::pack

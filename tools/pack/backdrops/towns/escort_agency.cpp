@@ -1,6 +1,8 @@
 // The yard before the escort agency, with a convoy loaded and the great flag up.
 #include "backdrops/towns/places.hpp"
+#include "parts/furniture.hpp"
 #include "parts/land.hpp"
+#include "parts/light.hpp"
 #include "parts/monuments.hpp"
 #include "parts/oblique.hpp"
 #include "parts/street.hpp"
@@ -10,18 +12,20 @@
 namespace lanchuan::pack {
 
 void paint_escort_agency(Canvas& c) {
-  sky(c, paint::gamboge, 0.24, 230);
+  sky(c, paint::azurite, 0.3, 210);
+  far_ridge(c, {{-30, 150}, {80, 96}, {170, 130}, {290, 90}, {420, 160}}, {.opacity = 0.15});
   far_ridge(c, {{280, 220}, {380, 160}, {450, 184}, {540, 140}, {640, 190}}, {.opacity = 0.2});
   birds(c, {420, 92}, 3);
   far_trees(c, {{430, 262}, {600, 256}}, 36, 0.3);
-  tower(c, {{60, 270}, {90, -8}, {-44, -14}}, 58, 2, {.posts = paint::timber});
-  mist(c, {100, 220}, 300, 200, 0.5);
+  for (const Plot& store :
+       {Plot{{20, 290}, {90, -8}, {-44, -14}}, {{490, 270}, {84, -8}, {-36, -12}}})
+    gabled_house(c, store, 48, {.posts = paint::timber});
+  mist(c, {300, 250}, 1000, 170, 0.5);
   paving(c, 284, paint::ochre, 0.26);
-  leafy_tree(c, {396, 280}, 135, 0.25, {.color = paint::sap_green, .fullness = 1.3});
+  leafy_tree(c, {410, 280}, 165, 0.25, {.color = paint::sap_green, .fullness = 1.3});
 
   constexpr Rgb brick = pale(paint::tile, 0.55);
-  slanting_wall(c, {310, 300}, {520, 279}, 46, brick);
-  mist(c, {540, 262}, 150, 110, 1);
+  slanting_wall(c, {310, 300}, {620, 272}, 44, brick);
   const Plot gate{{150, 318}, {172, -17}, {-52, -20}};
   terrace(c, gate.grown(12).raised(-12), 12);
   corner_hall(c, gate, 88, {.posts = paint::dark_wood, .walls = brick});
@@ -34,11 +38,13 @@ void paint_escort_agency(Canvas& c) {
   slanting_wall(c, {-20, 338}, {128, 323}, 52, brick);
   stone_lion(c, {168, 352}, 62, 1);
   stone_lion(c, {322, 336}, 57, -1);
-  pennant(c, {44, 384}, 268, 92, pale(paint::gamboge, 0.15), "镖");
+  pennant(c, {40, 384}, 280, 78, pale(paint::gamboge, 0.15), "镖");
   boulder(c, {46, 390}, 44, 20);
+  spear_rack(c, {392, 304}, 48, 64);
   loaded_cart(c, {500, 348}, 104);
-  crate(c, {572, 376}, 44, paint::red_timber);
+  passer_by(c, {398, 352}, 56, paint::indigo);
   tussocks(c, {70, 392}, {50, 8}, 5);
+  dissolve(c);
 }
 
 }  // namespace lanchuan::pack

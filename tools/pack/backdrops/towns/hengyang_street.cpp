@@ -1,10 +1,13 @@
 // A market street on a spring morning, running away to the town's archway.
 #include "backdrops/towns/places.hpp"
+#include "parts/hangings.hpp"
 #include "parts/land.hpp"
+#include "parts/light.hpp"
 #include "parts/monuments.hpp"
 #include "parts/oblique.hpp"
 #include "parts/street.hpp"
 #include "parts/trees.hpp"
+#include "parts/wares.hpp"
 #include "parts/weather.hpp"
 
 namespace lanchuan::pack {
@@ -17,11 +20,17 @@ void left_side(Canvas& c) {
   mist(c, {210, 270}, 160, 110, 0.4);
   leafy_tree(c, {168, 296}, 150, 0.2, {.color = pale(paint::rouge, 0.25), .blend = Blend::cover});
   gabled_house(c, {{136, 320}, {62, -21}, {-70, -5}}, 56, shop);
-  hanging_sign(c, {204, 252}, "药", 10, paint::white);
+  streamer(c, {204, 252}, {15, 30}, paint::white, "药");
   mist(c, {130, 280}, 200, 140, 0.2);
   gabled_house(c, {{34, 366}, {92, -33}, {-120, -8}}, 92, shop);
-  hanging_sign(c, {134, 256}, "茶庄", 13, pale(paint::indigo, 0.1), paint::white);
+  streamer(c, {134, 256}, {20, 52}, pale(paint::indigo, 0.1), "茶庄", paint::white);
   lantern(c, {40, 282}, 17);
+}
+
+void lantern_string(Canvas& c) {
+  const Path cord = curve({{168, 190}, {320, 188}, {470, 150}});
+  rule(c, cord, 0.6, 0.5);
+  for (double share = 0.2; share < 0.9; share += 0.11) lantern(c, along(cord, share), 6.5, 2);
 }
 
 void right_side(Canvas& c) {
@@ -51,6 +60,7 @@ void paint_hengyang_street(Canvas& c) {
   mist(c, {300, 266}, 520, 60);
   paving(c, 272);
   archway(c, {300, 282}, 88, "衡阳");
+  lantern_string(c);
   left_side(c);
   right_side(c);
   passer_by(c, {294, 288}, 19, paint::indigo);
@@ -59,7 +69,11 @@ void paint_hengyang_street(Canvas& c) {
   passer_by(c, {270, 318}, 33, paint::indigo, true);
   market_stall(c, {186, 358}, 76, paint::ochre);
   passer_by(c, {240, 364}, 46, paint::azurite);
+  passer_by(c, {382, 334}, 37, paint::ochre);
+  crock(c, {462, 354}, 22);
+  crock(c, {484, 364}, 28, paint::crockery, "酒");
   flurry(c, {220, 220}, {90, 70}, 26, 1.8, paint::rouge);
+  dissolve(c);
 }
 
 }  // namespace lanchuan::pack

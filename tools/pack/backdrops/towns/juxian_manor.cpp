@@ -2,6 +2,7 @@
 #include "backdrops/towns/places.hpp"
 #include "parts/furniture.hpp"
 #include "parts/land.hpp"
+#include "parts/light.hpp"
 #include "parts/oblique.hpp"
 #include "parts/street.hpp"
 #include "parts/trees.hpp"
@@ -10,6 +11,15 @@
 
 namespace lanchuan::pack {
 namespace {
+
+void moon_gate(Canvas& c, Vec foot, double radius) {
+  const Vec centre = foot - Vec{0, radius * 0.85};
+  const Path opening = arc(centre, radius, radius, 120, 420);
+  form(c, arc(centre, radius + 4, radius + 4, 132, 408), paint::dressed_stone);
+  form(c, opening, paint::paper);
+  const auto garden = c.clip(opening);
+  for (const double x : {-14.0, -7.0, 15.0}) bamboo(c, foot + Vec{x, -6}, 44, 0.1, 0.6);
+}
 
 void feast_table(Canvas& c, Vec foot, double width) {
   table(c, foot, width, width * 0.42);
@@ -27,10 +37,8 @@ void paint_juxian_manor(Canvas& c) {
   paving(c, 286, paint::ochre, 0.24);
   leafy_tree(c, {150, 270}, 160, -0.1,
              {.color = paint::gamboge, .fullness = 1.4, .blend = Blend::cover});
-  slanting_wall(c, {60, 280}, {240, 292}, 42);
-  // A moon gate, and the garden through it.
-  form(c, ellipse({160, 269}, 19, 19), paint::dressed_stone);
-  form(c, ellipse({160, 269}, 15.5, 15.5), pale(paint::sap_green, 0.65));
+  slanting_wall(c, {60, 282}, {240, 292}, 56);
+  moon_gate(c, {150, 288}, 22);
   mist(c, {150, 240}, 260, 170, 0.25);
 
   const Plot main_hall{{412, 304}, {-190, -13}, {58, -19}};
@@ -44,15 +52,16 @@ void paint_juxian_manor(Canvas& c) {
     steps(c, {-10, 32}, 84, {-4, 6}, 70, 4);
   }
   gabled_house(c, {{20, 350}, {76, -42}, {-100, -6}}, 72, {.posts = paint::dark_wood});
-  standard(c, {186, 330}, 140, "英雄会", paint::cinnabar, paint::white);
+  standard(c, {196, 312}, 150, "英雄会", paint::cinnabar, paint::white);
   leafy_tree(
-      c, {556, 372}, 290, -0.22,
-      {.color = mix(paint::cinnabar, paint::ochre, 0.25), .fullness = 1.3, .blend = Blend::cover});
+      c, {566, 372}, 250, -0.15,
+      {.color = mix(paint::cinnabar, paint::ochre, 0.25), .fullness = 0.75, .blend = Blend::cover});
   boulder(c, {574, 384}, 70, 40);
-  feast_table(c, {160, 392}, 92);
+  feast_table(c, {140, 392}, 92);
   feast_table(c, {440, 380}, 84);
   flurry(c, {480, 300}, {110, 130}, 46, 2.4, paint::cinnabar);
   flurry(c, {300, 400}, {260, 50}, 40, 2.4, paint::ochre);
+  dissolve(c);
 }
 
 }  // namespace lanchuan::pack

@@ -1,6 +1,7 @@
 // The monastery's red gate at the head of its steps, with the monks' pagodas among the trees.
 #include "backdrops/towns/places.hpp"
 #include "parts/land.hpp"
+#include "parts/light.hpp"
 #include "parts/monuments.hpp"
 #include "parts/oblique.hpp"
 #include "parts/street.hpp"
@@ -16,17 +17,18 @@ void paint_shaolin_gate(Canvas& c) {
   mountain(c, {60, 70}, 240, 210, {.ink = 0.45, .tint = 0.35});
   mist(c, {300, 250}, 760, 130);
   far_trees(c, {{400, 262}, {590, 256}}, 56, 0.35);
-  pagoda(c, {548, 262}, 92, 5, paint::silk);
-  pagoda(c, {496, 266}, 140, 7, paint::silk);
+  mist(c, {530, 200}, 240, 190, 0.6);
+  pagoda(c, {556, 262}, 100, 5, paint::silk);
+  pagoda(c, {506, 266}, 150, 7, paint::silk);
   tower(c, {{104, 280}, {52, -4}, {-30, -10}}, 50, 2, {}, {.ridge = 0.3});
   mist(c, {110, 230}, 220, 170, 0.35);
-  leafy_tree(c, {436, 280}, 140, 0.15,
+  leafy_tree(c, {404, 280}, 160, 0,
              {.color = paint::gamboge, .fullness = 1.3, .blend = Blend::cover});
 
   constexpr Rgb temple_red = pale(paint::red_timber, 0.2);
   paving(c, 316);
   slanting_wall(c, {380, 298}, {612, 282}, 42, temple_red);
-  mist(c, {620, 270}, 170, 120, 0.85);
+
   const Plot gate{{222, 308}, {172, -12}, {-46, -17}};
   terrace(c, gate.grown(14).raised(-22), 22);
   corner_hall(c, gate, 78, {.walls = temple_red});
@@ -45,6 +47,7 @@ void paint_shaolin_gate(Canvas& c) {
   bank(c, {{420, 440}, {500, 404}, {570, 390}, {640, 392}}, 80, {.tint = 0.4});
   boulder(c, {556, 424}, 76, 42);
   for (const Vec at : {Vec{96, 420}, {130, 428}, {496, 434}}) grass(c, at, 14);
+  dissolve(c);
 }
 
 }  // namespace lanchuan::pack

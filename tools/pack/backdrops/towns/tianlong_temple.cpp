@@ -3,6 +3,7 @@
 #include "backdrops/towns/places.hpp"
 #include "backdrops/wild/traces.hpp"
 #include "parts/land.hpp"
+#include "parts/light.hpp"
 #include "parts/monuments.hpp"
 #include "parts/oblique.hpp"
 #include "parts/street.hpp"
@@ -40,7 +41,9 @@ void paint_tianlong_temple(Canvas& c) {
             230, 0.4);
   far_ridge(c, {{-30, 190}, {70, 160}, {190, 200}, {330, 178}, {470, 196}, {630, 160}},
             {.color = paint::azurite, .opacity = 0.42});
-  mist(c, {300, 250}, 800, 80);
+  far_ridge(c, {{-30, 230}, {100, 206}, {230, 226}, {340, 204}, {480, 228}, {630, 210}},
+            {.color = paint::malachite, .opacity = 0.55, .depth = 90});
+  mist(c, {300, 276}, 800, 50, 0.7);
   far_trees(c, {{150, 284}, {420, 282}}, 30, 0.4);
   water(c, {-30, 296}, {630, 500}, 0.3);
   bank(c, {{-30, 284}, {160, 282}, {330, 285}, {470, 282}, {630, 280}}, 24, {.ink = 0.6});
@@ -56,12 +59,14 @@ void paint_tianlong_temple(Canvas& c) {
   tower(c, shrine, 42, 2, {}, gilded);
   for (const Vec at : {Vec{258, 288}, {342, 288}, {186, 287}, {420, 294}})
     thicket(c, at, {15, 6}, paint::malachite, 2);
-  humped_bridge(c, {128, 312}, 104);
-  bank(c, {{-30, 304}, {40, 302}, {110, 314}}, 30);
-  leafy_tree(c, {34, 314}, 128, 0.25, {.color = paint::rouge, .blend = Blend::cover});
+  humped_bridge(c, {126, 312}, 104);
+  bank(c, {{-30, 304}, {40, 302}, {100, 312}}, 30);
+  bank(c, {{150, 312}, {190, 302}, {260, 298}}, 18);
+  leafy_tree(c, {34, 314}, 128, 0.25, {.color = pale(paint::cinnabar, 0.4), .blend = Blend::cover});
   sampan(c, {430, 372}, 62, false);
   bank(c, {{-30, 410}, {90, 424}, {230, 490}}, 90);
   rushes(c, {60, 428}, 90, 62);
+  dissolve(c);
 }
 
 }  // namespace lanchuan::pack

@@ -1,6 +1,7 @@
 // The terrace of the great hall, above the clouds, with the golden summit beyond.
 #include "backdrops/towns/places.hpp"
 #include "parts/land.hpp"
+#include "parts/light.hpp"
 #include "parts/monuments.hpp"
 #include "parts/oblique.hpp"
 #include "parts/street.hpp"
@@ -43,12 +44,13 @@ void paint_wudang(Canvas& c) {
   const Plot great_hall{{222, 296}, {176, -7}, {-40, -16}};
   terrace(c, great_hall.grown(20).raised(-24), 24);
   tower(c, great_hall, 58, 2, {.bays = 5, .walls = temple_red}, glazed);
-  plaque(c, "紫霄宫", {310, 246}, 10);
+  plaque(c, "紫霄宫", {310, 250}, 10);
   steps(c, {316, 348}, 100, {312, 302}, 72, 8);
   taiji(c, {316, 408}, 110);
   temple_censer(c, {430, 356}, 44);
   pine(c, {26, 372}, 250, 0.3);
   boulder(c, {34, 388}, 90, 42, {.top = paint::azurite});
+  dissolve(c);
 }
 
 }  // namespace lanchuan::pack

@@ -2,6 +2,7 @@
 #include "backdrops/towns/places.hpp"
 #include "backdrops/wild/traces.hpp"
 #include "parts/land.hpp"
+#include "parts/light.hpp"
 #include "parts/oblique.hpp"
 #include "parts/street.hpp"
 #include "parts/terrain.hpp"
@@ -12,7 +13,7 @@
 namespace lanchuan::pack {
 namespace {
 
-constexpr Rgb brick = pale(mix(paint::grey_ink, paint::ochre, 0.35), 0.45);
+constexpr Rgb brick = pale(mix(paint::grey_ink, paint::ochre, 0.35), 0.58);
 
 // A stretch of battlemented wall, from its own middle.
 void rampart(Canvas& c, double half, double height) {
@@ -38,6 +39,16 @@ void stretch_of_wall(Canvas& c, Vec from, Vec to, double height) {
   rampart(c, (to - from).length() / 2, height);
 }
 
+void drawbridge(Canvas& c) {
+  const Path left{{208, 328}, {290, 490}}, right{{262, 322}, {450, 490}};
+  c.stroke(shifted(left, {-6, 8}), {.width = 16, .opacity = 0.25, .taper = Taper::none, .soft = 3});
+  block(c, left + reversed(right), pale(paint::timber, 0.5));
+  for (double share = 0.02; share < 1; share += 0.016 + share * 0.04)
+    rule(c, {along(left, share), along(right, share)}, 0.8, 0.35);
+  for (const Path& side : {left, right})
+    railing(c, along(side, 0.15), side.back(), 17, paint::timber);
+}
+
 void gate(Canvas& c, Vec from, Vec to) {
   stretch_of_wall(c, from, to, 112);
   const Slant on_wall(c, mix(from, to, 0.5), to - from);
@@ -48,8 +59,7 @@ void gate(Canvas& c, Vec from, Vec to) {
   for (double angle = 180; angle <= 360; angle += 15)
     rule(c, {Vec{0, -42} + heading(angle) * 26, Vec{0, -42} + heading(angle) * 33}, 0.6);
   c.fill(arch(26), deep(paint::umber, 0.65));
-  c.fill(Path{{-8, 0}} + arc({7, -34}, 15, 16, 180, 360) + Path{{22, 0}},
-         pale(paint::gamboge, 0.55));
+  c.fill(Path{{-8, 0}} + arc({7, -34}, 15, 16, 180, 360) + Path{{22, 0}}, pale(paint::ochre, 0.65));
   block(c, {{-26, 0}, {-26, -50}, {-12, -48}, {-12, -3}}, paint::red_timber);
   plaque(c, "襄阳", {0, -92}, 15, paint::plaster, paint::ink);
 }
@@ -63,31 +73,33 @@ void paint_xiangyang(Canvas& c) {
   far_ridge(c, {{330, 230}, {430, 176}, {500, 200}, {570, 170}, {650, 210}}, {.opacity = 0.26});
   birds(c, {440, 84}, 7);
 
-  corner_hall(c, {{512, 238}, {40, -4}, {-20, -7}}, 26, {}, {.ridge = 0.3});
-  stretch_of_wall(c, {480, 290}, {610, 276}, 54);
-  mist(c, {590, 260}, 280, 130, 0.75, pale(paint::gamboge, 0.8));
+  corner_hall(c, {{530, 228}, {40, -4}, {-20, -5}}, 26, {}, {.ridge = 0.3});
+  stretch_of_wall(c, {480, 293}, {610, 279}, 66);
+
   for (const double x : {386.0, 446.0})
     pennant(c, {x, 240}, 76 - (x - 386) / 6, 26, paint::cinnabar);
   stretch_of_wall(c, {320, 314}, {490, 294}, 82);
-  tower(c, {{172, 214}, {146, -16}, {-50, -17}}, 58, 2, {.bays = 5});
+  tower(c, {{180, 228}, {140, -17}, {-44, -11}}, 62, 2, {.bays = 5});
   pennant(c, {46, 250}, 110, 48, paint::gamboge, "宋");
   stretch_of_wall(c, {-20, 348}, {130, 331}, 94);
   gate(c, {122, 336}, {346, 311});
 
-  water(c, {-30, 340}, {640, 500}, 0.24);
+  mist(c, {600, 270}, 340, 130, 0.7, pale(paint::gamboge, 0.8));
+  c.wash(box({-30, 336}, {640, 520}),
+         {.color = paint::paper, .opacity = 0.7, .soft = 10, .blend = Blend::cover});
+  water(c, {-30, 330}, {640, 500}, 0.3);
   bank(c, {{-30, 350}, {130, 337}, {340, 313}, {500, 294}, {630, 282}}, 44,
        {.top = paint::sap_green});
-  trail(c, {{238, 324}, {262, 346}, {320, 390}, {350, 490}}, 50, 150, pale(paint::ochre, 0.6));
-  railing(c, {226, 352}, {262, 432}, 17, paint::dressed_stone);
-  railing(c, {304, 346}, {392, 418}, 17, paint::dressed_stone);
-  for (const Vec at : {Vec{196, 336}, {286, 326}}) {
+  drawbridge(c);
+  for (const Vec at : {Vec{196, 336}, {296, 326}}) {
     passer_by(c, at, 30, paint::cinnabar);
     rule(c, {at + Vec{7, 0}, at + Vec{7, -42}});
   }
-  passer_by(c, {272, 356}, 34, paint::indigo, true);
+  passer_by(c, {280, 372}, 38, paint::indigo, true);
   leafy_tree(c, {432, 316}, 70, 0.2, {.color = paint::ochre, .blend = Blend::cover});
   sampan(c, {514, 360}, 66, false);
   rushes(c, {40, 450}, 100, 60);
+  dissolve(c);
 }
 
 }  // namespace lanchuan::pack
