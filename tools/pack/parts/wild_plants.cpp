@@ -114,15 +114,21 @@ void tall_trunk(Canvas& c, Vec foot, double width, double lean, Rgb color, doubl
          {.opacity = 0.3 * ink, .soft = 4});
   for (const double side : {-1.0, 1.0}) {
     const Vec fork = at(0, c.chance.between(0.55, 0.8));
-    c.stroke(weathered(c,
-                       {fork, fork + Vec{side * 0.13, -0.12} * height,
-                        fork + Vec{side * 0.22, -0.36} * height},
-                       3, 24),
-             {.width = width * 0.42,
-              .color = deep(color, 0.45 * ink),
-              .opacity = 1,
-              .taper = Taper::tip,
-              .blend = Blend::cover});
+    const Path bough = weathered(
+        c, {fork, fork + Vec{side * 0.13, -0.14} * height, fork + Vec{side * 0.22, -0.48} * height},
+        3, 24);
+    c.stroke(bough, {.width = width * 0.46,
+                     .color = pale(color, 0.25),
+                     .opacity = 1,
+                     .taper = Taper::tip,
+                     .blend = Blend::cover});
+    for (const double across : {-0.15, 0.02, 0.15}) {
+      c.stroke(shifted(part_of(bough, 0, 0.8), {across * width, 0}), {.width = width * 0.12,
+                                                                      .opacity = 0.7 * ink,
+                                                                      .taper = Taper::tip,
+                                                                      .dry = 0.6,
+                                                                      .rough = 0.9});
+    }
   }
   c.fill(body, pale(color, 0.2));
   c.wash(body, {.color = paint::paper,

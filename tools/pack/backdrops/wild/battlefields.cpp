@@ -2,6 +2,7 @@
 #include "backdrops/wild/traces.hpp"
 #include "parts/buildings.hpp"
 #include "parts/land.hpp"
+#include "parts/rock_line.hpp"
 #include "parts/ruled.hpp"
 #include "parts/terrain.hpp"
 #include "parts/trees.hpp"
@@ -65,6 +66,14 @@ void paint_high_ground(Canvas& c) {
   cloud_streak(c, {340, 168}, 220, dusk);
   far_ridge(c, {{60, 220}, {140, 164}, {210, 200}, {290, 222}}, {.depth = 44});
   far_ridge(c, {{350, 222}, {430, 184}, {490, 150}, {580, 210}}, {.depth = 44});
+  constexpr Stone far{.ink = 0.5,
+                      .top = paint::indigo,
+                      .foot = paint::rouge,
+                      .tint = 0.35,
+                      .craggy = 2,
+                      .air = dusk};
+  mountain(c, {92, 104}, 130, 160, far);
+  mountain(c, {524, 124}, 120, 140, far);
   billows(c, 218, 16, pale(dusk, 0.6), shade);
   billows(c, 238, 20, pale(dusk, 0.8), shade);
   constexpr Crag rock{
@@ -74,8 +83,18 @@ void paint_high_ground(Canvas& c) {
   crag(c, {{-15, 80}, {26, 96}, {46, 160}, {52, 220}, {80, 270}, {-15, 280}}, rock);
   crag(c, {{530, 276}, {548, 226}, {572, 196}, {615, 186}, {615, 286}}, rock);
   pine(c, {586, 198}, 100, -0.5);
-  pebbles(c, {340, 380}, {250, 30}, 12, rock.color);
-  tussocks(c, {540, 390}, {60, 20}, 4, 16);
+  // Frost has cracked the bare rock.
+  for (const Vec from : {Vec{70, 282}, {250, 272}, {460, 286}, {200, 372}, {360, 356}}) {
+    const double reach = (from.y - 200) * 0.8;
+    c.stroke(weathered(c,
+                       {from, from + Vec{0.4, 0.1} * reach, from + Vec{0.7, 0.04} * reach,
+                        from + Vec{1.1, 0.14} * reach},
+                       2.5, 12),
+             {.width = 1.6, .opacity = 0.4, .dry = 0.3, .rough = 0.9});
+  }
+  pebbles(c, {340, 380}, {150, 30}, 6, rock.color);
+  crag(c, {{470, 430}, {500, 392}, {560, 376}, {615, 350}, {615, 430}}, rock);
+  tussocks(c, {470, 410}, {20, 8}, 3, 16);
 }
 
 void paint_bamboo_clearing(Canvas& c) {
@@ -102,8 +121,8 @@ void paint_bamboo_clearing(Canvas& c) {
 
 void paint_snowfield(Canvas& c) {
   constexpr Rgb blue_snow = mix(paint::white, paint::azurite, 0.2);
-  graded_sky(c, pale(paint::indigo, 0.5), blue_snow, 230);
-  snow_peak(c, {{120, 230}, {230, 146}, {276, 170}, {340, 112}, {410, 180}, {500, 230}}, 260, 0.4);
+  graded_sky(c, pale(paint::indigo, 0.45), pale(paint::ochre, 0.7), 200);
+  snow_peak(c, {{120, 240}, {230, 190}, {276, 210}, {340, 176}, {410, 214}, {500, 240}}, 266, 0.4);
   snow_peak(c, {{-30, 150}, {40, 104}, {96, 170}, {136, 160}, {230, 246}}, 266, 0.65);
   snow_peak(c, {{390, 246}, {480, 160}, {516, 176}, {574, 100}, {640, 160}}, 266, 0.65);
   far_trees(c, {{40, 250}, {130, 250}}, 24, 0.35);

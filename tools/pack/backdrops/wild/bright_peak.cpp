@@ -2,6 +2,7 @@
 #include "backdrops/wild/traces.hpp"
 #include "kit/lettering.hpp"
 #include "parts/buildings.hpp"
+#include "parts/light.hpp"
 #include "parts/ruled.hpp"
 #include "parts/terrain.hpp"
 #include "parts/weather.hpp"
@@ -31,7 +32,8 @@ void paint_bright_peak(Canvas& c) {
   masonry(c, box({160, 294}, {440, 324}), 10, paving);
   steps(c, {300, 330}, 96, {300, 236}, 52, 13);
   plume(c, {{300, 130}, {316, 70}, {380, 10}}, 80, pale(paint::lacquer, 0.3), 0.25);
-  open_fire(c, {300, 188}, 104);
+  flame(c, {300, 190}, 88, 110);
+  flurry(c, {304, 90}, {44, 40}, 16, 1.6, paint::gamboge);
   constexpr Rgb bronze = deep(mix(paint::malachite, paint::umber, 0.55), 0.2);
   for (const double x : {-26.0, 0.0, 26.0})
     form(c, {{294 + x, 208}, {306 + x, 208}, {303 + x * 1.25, 237}, {297 + x * 1.25, 237}}, bronze);

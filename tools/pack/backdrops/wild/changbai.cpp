@@ -1,4 +1,5 @@
 #include "backdrops/wild/places.hpp"
+#include "parts/land.hpp"
 #include "parts/terrain.hpp"
 #include "parts/trees.hpp"
 #include "parts/weather.hpp"
@@ -16,22 +17,31 @@ void paint_changbai(Canvas& c) {
   // The lake in the crater never freezes over.
   c.wash(blob({{90, 280}, {200, 260}, {400, 258}, {520, 278}, {420, 322}, {200, 322}}),
          {.color = mix(paint::azurite, paint::malachite, 0.2),
-          .opacity = 0.75,
+          .opacity = 0.6,
           .wobble = 3,
           .mottle = 0.45,
           .cloud = {110, 7}});
   for (const Vec at : {Vec{240, 274}, {370, 286}, {290, 296}})
     cloud_streak(c, at, 90, paint::white);
+  mist(c, {300, 254}, 620, 44, 0.9, paint::white);
   far_trees(c, {{40, 280}, {150, 266}}, 22, 0.5);
   far_trees(c, {{460, 266}, {570, 278}}, 22, 0.5);
   plain(c, {{-20, 282}, {120, 292}, {280, 316}, {440, 304}, {620, 280}}, blue_snow, paint::white,
         0.35);
-  plain(c, {{-20, 372}, {140, 384}, {340, 424}, {620, 392}}, mix(blue_snow, paint::white, 0.4),
-        paint::white, 0.3);
+  constexpr Stone drift{.ink = 0.4,
+                        .top = paint::azurite,
+                        .foot = blue_snow,
+                        .tint = 0.4,
+                        .moss = 0,
+                        .air = paint::white};
+  bank(c, {{340, 356}, {480, 328}, {640, 318}}, 50, drift);
+  bank(c, {{-40, 356}, {100, 368}, {260, 416}}, 70, drift);
   snowy_fir(c, {112, 322}, 100);
   snowy_fir(c, {44, 392}, 240);
-  snowy_fir(c, {496, 326}, 110);
-  snowy_fir(c, {566, 380}, 200);
+  snowy_fir(c, {478, 312}, 56);
+  snowy_fir(c, {506, 318}, 80);
+  leafy_tree(c, {572, 384}, 170, -0.5,
+             {.color = paint::cinnabar, .fullness = 0.1, .blend = Blend::cover});
   // Someone has come this way.
   double side = 1;
   for (double t = 0; t < 1; t += 0.035 + 0.04 * t, side = -side) {

@@ -1,6 +1,7 @@
 #include "backdrops/wild/places.hpp"
 #include "backdrops/wild/traces.hpp"
 #include "parts/land.hpp"
+#include "parts/light.hpp"
 #include "parts/rock_line.hpp"
 #include "parts/ruled.hpp"
 #include "parts/terrain.hpp"
@@ -28,7 +29,7 @@ void fist_rock(Canvas& c, Vec centre) {
 void furnace(Canvas& c, Vec foot) {
   const auto here = c.at(foot);
   plume(c, {{0, -140}, {14, -190}, {60, -236}, {90, -300}}, 76, pale(paint::grey_ink, 0.4), 0.5);
-  open_fire(c, {0, -130}, 40);
+  flame(c, {0, -130}, 38, 40);
   ground_shadow(c, {6, 0}, 160, 0.4);
   const Path body = curve({{-54, 0},
                            {-54, -44},
@@ -54,7 +55,7 @@ void furnace(Canvas& c, Vec foot) {
   }
   block(c, box({-24, -134}, {24, -126}), paint::dark_wood);
   form(c, curve({{-22, 0}, {-20, -32}, {0, -48}, {20, -32}, {22, 0}}), paint::lacquer, 2);
-  open_fire(c, {0, -1}, 40);
+  flame(c, {0, -1}, 36, 42);
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ void paint_forge_valley(Canvas& c) {
   form(c, {{283, 322}, {286, 304}, {314, 304}, {317, 322}}, paint::timber);
   block(c, {{288, 304}, {292, 297}, {272, 289}, {320, 288}, {318, 295}, {308, 298}, {312, 304}},
         paint::grey_ink);
-  halo(c, {298, 284}, 30, paint::gamboge, 0.8);
+  halo(c, {298, 284}, 30, paint::gamboge, 0.7);
   c.stroke({{330, 284}, {278, 286}},
            {.width = 4, .color = paint::cinnabar, .taper = Taper::tip, .blend = Blend::cover});
   for (const Vec at : {Vec{390, 324}, {424, 336}, {456, 318}, {488, 338}, {36, 400}})

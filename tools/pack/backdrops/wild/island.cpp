@@ -6,7 +6,6 @@
 #include "parts/terrain.hpp"
 #include "parts/trees.hpp"
 #include "parts/weather.hpp"
-#include "parts/wild_plants.hpp"
 
 namespace lanchuan::pack {
 
@@ -40,8 +39,8 @@ void paint_island(Canvas& c) {
         {428, 250},
         {426, 308}},
        rock);
-  thicket(c, {450, 112}, {40, 12}, paint::malachite);
-  thicket(c, {580, 46}, {40, 16}, paint::malachite);
+  pine(c, {440, 122}, 56, -0.7);
+  far_trees(c, {{540, 72}, {562, 47}, {600, 40}}, 22, 0.7);
   {
     const auto far_off = c.at({496, 102}, 0.4);
     hall(c, {0, 0}, 96, 66, {.bays = 1}, {.ridge = 0.08});

@@ -1,5 +1,4 @@
 #include "backdrops/wild/places.hpp"
-#include "parts/land.hpp"
 #include "parts/room.hpp"
 #include "parts/ruled.hpp"
 #include "parts/terrain.hpp"

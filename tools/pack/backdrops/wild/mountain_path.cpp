@@ -20,9 +20,9 @@ void paint_mountain_path(Canvas& c) {
        {{226, 360}, {250, 230}, {290, 170}, {304, 90}, {350, 44}, {420, 30}, {520, 60}, {520, 360}},
        {.color = pale(paint::ochre, 0.68), .ink = 0.5, .slab = {40, 110}});
   far_trees(c, {{330, 62}, {356, 42}, {420, 32}}, 18);
-  thicket(c, {300, 104}, {22, 10}, pale(maple, 0.2), 1.8);
+  leafy_tree(c, {292, 172}, 44, -1.2, {.color = pale(maple, 0.2), .blend = Blend::cover});
   mist(c, {200, 350}, 760, 210, 1);
-  const Path planks = curve({{226, 256}, {290, 252}, {350, 228}, {410, 216}, {490, 180}});
+  const Path planks = curve({{248, 256}, {296, 250}, {350, 228}, {410, 216}, {490, 180}});
   for (double t = 0.02; t < 1; t += 0.05) {
     const Vec at = along(planks, t);
     rule(c, {at + Vec{0, 3}, at - Vec{0, 12}}, 1.3);
@@ -30,6 +30,8 @@ void paint_mountain_path(Canvas& c) {
   }
   rule(c, shifted(planks, {0, -10}), 1.1);
   c.stroke(planks, {.width = 5, .color = paint::umber, .taper = Taper::none, .dry = 0.2});
+
+  mist(c, {238, 264}, 130, 70, 1);
 
   constexpr Crag rock{.color = pale(mix(paint::ochre, paint::grey_ink, 0.25), 0.42)};
   crag(c, {{-15, 420}, {200, 400}, {420, 400}, {615, 370}, {615, 495}, {-15, 495}}, rock);

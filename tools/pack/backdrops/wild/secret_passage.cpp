@@ -2,6 +2,7 @@
 #include "backdrops/wild/traces.hpp"
 #include "kit/lettering.hpp"
 #include "parts/buildings.hpp"
+#include "parts/light.hpp"
 #include "parts/rock_line.hpp"
 #include "parts/room.hpp"
 #include "parts/ruled.hpp"
@@ -16,7 +17,7 @@ void wall_torch(Canvas& c, Vec at, double scale) {
   halo(c, {0, -14}, 130, mix(paint::gamboge, paint::cinnabar, 0.2), 0.5);
   block(c, {{-2, 44}, {-4, 0}, {4, 0}, {2, 44}}, paint::dark_wood);
   block(c, box({-7, 22}, {7, 27}), paint::grey_ink);
-  open_fire(c, {0, 0}, 36);
+  flame(c, {0, 0}, 20, 38);
   block(c, {{-6, 8}, {-11, -2}, {11, -2}, {6, 8}}, paint::grey_ink);
 }
 

@@ -4,7 +4,6 @@
 #include "parts/rock_line.hpp"
 #include "parts/ruled.hpp"
 #include "parts/trees.hpp"
-#include "parts/weather.hpp"
 
 namespace lanchuan::pack {
 
@@ -48,28 +47,6 @@ void planted_sword(Canvas& c, Vec foot, double height, double degrees, double br
   form(c, ellipse({0, -98}, 3.6, 3), paint::gold);
   c.stroke(curve({{1, -99}, {9, -95}, {12, -84}, {19, -76}}),
            {.width = 2.6, .color = paint::cinnabar, .dry = 0.25, .blend = Blend::cover});
-}
-
-void open_fire(Canvas& c, Vec foot, double height) {
-  halo(c, foot - Vec{0, height * 0.35}, height * 1.7, paint::gamboge, 0.65);
-  double size = height;
-  for (const Rgb color : {paint::cinnabar, mix(paint::cinnabar, paint::gamboge, 0.6),
-                          mix(paint::gamboge, paint::white, 0.55)}) {
-    for (double across = -1; across <= 1; across += 0.4) {
-      const double tall = size * (1 - 0.5 * std::abs(across)) * c.chance.between(0.8, 1.2);
-      const Vec root = foot + Vec{across * size * 0.2, 0};
-      c.stroke(curve({root, root + Vec{across * 0.2 - 0.04, -0.35} * tall,
-                      root + Vec{across * 0.14 + 0.08, -0.68} * tall,
-                      root + Vec{c.chance.around(0.04, 0.14), -1} * tall}),
-               {.width = size * 0.2,
-                .color = color,
-                .taper = Taper::tip,
-                .rough = 0.6,
-                .blend = Blend::cover});
-    }
-    size *= 0.68;
-  }
-  flurry(c, foot - Vec{0, height}, {height * 0.35, height * 0.35}, 9, 1.5, paint::gamboge);
 }
 
 void war_flag(Canvas& c, Vec foot, double height, Rgb cloth, std::string_view sign) {
@@ -136,7 +113,7 @@ void sampan(Canvas& c, Vec foot, double length, bool under_sail) {
       rule(c, curve({{x, -25}, {x + 6, -18}, {x + 8, -6}}), 0.45, 0.5);
     form(c, curve({{-16, -6}, {-13, -19}, {-5, -24}, {2, -18}, {4, -6}}), deep(paint::umber, 0.55),
          0.6);
-    rule(c, {{34, -34}, {54, 6}}, 1, 0.9);
+    rule(c, {{30, -22}, {60, 4}}, 1.4, 0.9);
   }
   const Path rail = curve({{-52, -16}, {-28, -8}, {15, -7}, {50, -15}});
   form(c, rail + curve({{50, -15}, {38, -1}, {0, 2}, {-36, -1}, {-52, -16}}), paint::timber, 0.7);

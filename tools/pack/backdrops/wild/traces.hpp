@@ -14,7 +14,6 @@ void standing_stone(Canvas& c, std::string_view text, Vec foot, double height);
 // Driven into the ground by its point.
 void planted_sword(Canvas& c, Vec foot, double height, double degrees, double breadth = 1,
                    Rgb steel = pale(paint::azurite, 0.7));
-void open_fire(Canvas& c, Vec foot, double height);
 void war_flag(Canvas& c, Vec foot, double height, Rgb cloth, std::string_view sign = {});
 // Thatch on four posts.
 void straw_shelter(Canvas& c, Vec foot, double width, double height);

@@ -22,7 +22,7 @@ void paint_valley_mouth(Canvas& c) {
   mist(c, {300, 280}, 460, 190, 1, fog);
   plain(c, {{-20, 304}, {300, 296}, {620, 304}}, pale(moss, 0.55), pale(moss, 0.62));
   // Stepping stones lead in.
-  for (double t = 0; t < 1; t += 0.035 + 0.13 * t) {
+  for (double t = 0; t < 1; t += 0.045 + 0.17 * t) {
     const auto here =
         c.at(along(curve({{306, 302}, {284, 330}, {320, 390}, {270, 480}}), t), 0.35 + 1.5 * t);
     const Path stone = blob({{-26, 0},
@@ -30,8 +30,9 @@ void paint_valley_mouth(Canvas& c) {
                              {20, -4},
                              c.chance.around({24, 3}, {6, 1}),
                              {-6, 6}});
-    form(c, shifted(stone, {0, 2}), pale(moss, 0.2), 0.6);
-    form(c, stone, fog, 0.6);
+    c.wash(shifted(stone, {1, 2.5}), {.color = deep(moss, 0.5), .opacity = 0.6, .soft = 0.8});
+    c.fill(stone, pale(fog, 0.3));
+    contour(c, closed(stone), {.width = 0.9, .opacity = 0.6, .dry = 0.5, .rough = 0.9});
   }
   mist(c, {300, 296}, 340, 50, 0.9, fog);
 

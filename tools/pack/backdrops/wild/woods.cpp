@@ -35,7 +35,7 @@ void paint_woods(Canvas& c) {
   tall_trunk(c, {46, 400}, 44, 0.02, bark);
   tall_trunk(c, {572, 382}, 30, -0.04, bark);
   for (const Vec at : {Vec{20, 50}, {130, 14}, {500, 6}, {590, 44}})
-    thicket(c, at, {90, 46}, green, 4.6);
+    thicket(c, at, {90, 46}, deep(green, 0.3), 4.6);
   hanging_strands(c, {{80, 40}, {190, 16}}, 110, 6, green);
 
   // Someone has left a zither on the flat rock.
@@ -51,8 +51,8 @@ void paint_woods(Canvas& c) {
   tussocks(c, {560, 420}, {36, 16}, 5, 20);
   // Fireflies.
   for (int fly = 0; fly < 26; ++fly) {
-    const Vec at = c.chance.around({300, 290}, {270, 100});
-    halo(c, at, 8, paint::gamboge, 0.8);
+    const Vec at = c.chance.around({300, 290}, {230, 100});
+    halo(c, at, 8, paint::gamboge, 0.7);
     c.dab(at, 1, paint::white, 1, Blend::cover);
   }
 }
