@@ -66,16 +66,6 @@ void billows(Canvas& c, double y, double size, Rgb light, Rgb shade) {
              {.width = 0.5 + size * 0.025, .color = deep(shade, 0.35), .opacity = 0.4, .dry = 0.3});
 }
 
-void sunbeam(Canvas& c, Vec from, Vec to, double width, Rgb color, double opacity) {
-  const Vec own = c.chance.somewhere(), half{width / 2, 0};
-  c.shade({from - half * 0.3, from + half * 0.3, to + half, to - half}, Blend::cover, [&](Vec at) {
-    const double down = (at.y - from.y) / (to.y - from.y);
-    const double across = (at.x - mix(from, to, down).x) / (half.x * (0.3 + 0.7 * down));
-    return Pigment{color, opacity * ease(1, 0.4, std::abs(across)) * ease(1, 0.35, down) *
-                              ease(0, 0.08, down) * (0.8 + 0.45 * noise(own + Vec{across * 4, 0}))};
-  });
-}
-
 void plume(Canvas& c, const Path& through, double width, Rgb color, double opacity) {
   const Path line = curve(through);
   for (double t = 0; t < 1; t += 0.05) {

@@ -14,7 +14,6 @@ void orb(Canvas& c, Vec centre, double radius, Rgb color);
 void cloud_streak(Canvas& c, Vec centre, double width, Rgb color, double opacity = 0.7);
 // One row of billows across the sheet, lit from above.
 void billows(Canvas& c, double y, double size, Rgb light, Rgb shade);
-void sunbeam(Canvas& c, Vec from, Vec to, double width, Rgb color, double opacity);
 // Smoke that widens as it rises along the line.
 void plume(Canvas& c, const Path& through, double width, Rgb color, double opacity);
 // Snow, petals, leaves or sparks.

@@ -2,6 +2,7 @@
 #include "backdrops/towns/places.hpp"
 #include "backdrops/wild/traces.hpp"
 #include "parts/land.hpp"
+#include "parts/light.hpp"
 #include "parts/monuments.hpp"
 #include "parts/oblique.hpp"
 #include "parts/street.hpp"
@@ -32,7 +33,7 @@ void hoist(Canvas& c, Vec anchor, double drop) {
 void beacon(Canvas& c, Vec foot) {
   masonry(c, {foot - Vec{11, 0}, foot - Vec{8, 30}, foot + Vec{8, -30}, foot + Vec{11, 0}}, 6,
           basalt.color);
-  open_fire(c, foot - Vec{0, 36}, 28);
+  flame(c, foot - Vec{0, 36}, 20, 30);
   form(c, arc(foot - Vec{0, 39}, 15, 10, 0, 180), paint::lacquer);
 }
 

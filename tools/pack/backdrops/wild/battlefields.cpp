@@ -2,6 +2,7 @@
 #include "backdrops/wild/traces.hpp"
 #include "parts/buildings.hpp"
 #include "parts/land.hpp"
+#include "parts/light.hpp"
 #include "parts/rock_line.hpp"
 #include "parts/ruled.hpp"
 #include "parts/terrain.hpp"
@@ -109,7 +110,7 @@ void paint_bamboo_clearing(Canvas& c) {
   const Stone turf{.ink = 0.6, .foot = paint::sap_green, .air = air};
   bank(c, {{-40, 246}, {70, 248}, {190, 268}}, 56, turf);
   bank(c, {{420, 268}, {530, 250}, {640, 244}}, 56, turf);
-  sunbeam(c, {380, -10}, {290, 380}, 240, paint::white, 0.45);
+  light_shaft(c, {340, -10}, {420, -10}, {180, 340}, {420, 340});
   for (const double x : {8.0, 32.0, 60.0, 548.0, 572.0, 594.0})
     bamboo(c, {x, c.chance.between(268, 290)}, c.chance.between(270, 330), (300 - x) / 1400,
            c.chance.between(0.5, 0.85));

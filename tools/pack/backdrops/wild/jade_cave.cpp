@@ -1,4 +1,5 @@
 #include "backdrops/wild/places.hpp"
+#include "parts/light.hpp"
 #include "parts/room.hpp"
 #include "parts/ruled.hpp"
 #include "parts/terrain.hpp"
@@ -139,7 +140,7 @@ void paint_jade_cave(Canvas& c) {
             middle);
   stalactites(c, {{156, 116}, {210, 60}, {260, 50}}, 66, middle);
   stalactites(c, {{350, 52}, {420, 74}, {448, 124}}, 70, middle);
-  sunbeam(c, {350, 30}, {284, 380}, 190, paint::white, 0.5);
+  light_shaft(c, {326, 30}, {374, 30}, {206, 360}, {374, 360}, 0.33);
 
   orb(c, {300, 132}, 34, pale(paint::malachite, 0.72));
 

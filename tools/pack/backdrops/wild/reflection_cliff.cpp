@@ -1,6 +1,7 @@
 #include "backdrops/wild/places.hpp"
 #include "backdrops/wild/traces.hpp"
 #include "parts/land.hpp"
+#include "parts/light.hpp"
 #include "parts/terrain.hpp"
 #include "parts/trees.hpp"
 #include "parts/weather.hpp"
@@ -35,7 +36,9 @@ void paint_reflection_cliff(Canvas& c) {
        rock);
   hanging_strands(c, {{226, 76}, {274, 36}}, 80, 7, deep(paint::malachite, 0.3));
   cave_mouth(c, {84, 318}, 112, 136);
-  halo(c, {84, 300}, 56, paint::gamboge, 0.7);
+  halo(c, {84, 300}, 56, paint::gamboge, 0.5);
+  c.fill(box({82, 300}, {86, 316}), paint::silk);
+  flame(c, {84, 299}, 5, 11);
   mist(c, {178, 190}, 64, 170, 0.9, pale(rock.color, 0.4));
   rock_inscription(c, "思过崖", {178, 190}, 32);
 

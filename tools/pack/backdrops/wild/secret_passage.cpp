@@ -41,7 +41,7 @@ void paint_secret_passage(Canvas& c) {
     for (const double across : {-0.9, c.chance.around(-0.3, 0.2), c.chance.around(0.3, 0.2), 0.9})
       rule(c, {{300 + across * half, y}, {300 + across * (half + gap * 0.75), y + gap}}, 1.1, 0.4);
   }
-  sunbeam(c, {300, 280}, {270, 500}, 150, pale(paint::gamboge, 0.5), 0.55);
+  light_shaft(c, {294, 280}, {307, 280}, {210, 520}, {340, 520}, 0.5, pale(paint::gamboge, 0.5));
 
   // Three rings of rock, each nearer than the last.
   const Path ring{{-1, 0},      {-0.94, -0.3}, {-1, -0.58},  {-0.7, -0.88}, {-0.1, -1},
