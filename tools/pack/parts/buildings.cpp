@@ -150,6 +150,13 @@ void wall(Canvas& c, double left, double right, double foot_y, double height, Rg
                 .mottle = 1,
                 .cloud = {12, 70},
                 .fade = Ramp{{0, foot_y - height * 1.1}, {0, foot_y - height * 0.35}}});
+  // Plaster worn pale in patches.
+  c.wash(face, {.color = paint::paper,
+                .opacity = 0.3,
+                .mottle = 1,
+                .cloud = {26, 16},
+                .fade = Ramp{{0, foot_y}, {0, foot_y - height}},
+                .blend = Blend::cover});
   masonry(c, box({left, foot_y - height * 0.2}, {right, foot_y}), std::max(3.0, height * 0.07));
   const double cap = 4 + height * 0.13, length = right - left + cap;
   roof(c, {(left + right) / 2, foot_y - height}, length, cap,

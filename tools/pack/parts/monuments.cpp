@@ -68,10 +68,12 @@ void stone_lion(Canvas& c, Vec foot, double height, double facing) {
   for (double angle = 70; angle < 320; angle += 31)
     form(c, ellipse(Vec{4, -56} + heading(angle) * 9.5, 3.6, 3.6), deep(stone, 0.14), 0.7);
   form(c, blob({{-2, -58}, {4, -65}, {13, -63}, {15, -58}, {19, -56}, {17, -47}, {6, -46}}), stone);
-  c.stroke(curve({{18, -52}, {13, -51}, {8, -53}}), {.width = 2.6});
-  c.stroke(curve({{6, -60}, {9, -62}, {13, -60}}), {.width = 1.4});
-  c.dab({10, -58.5}, 1.4);
-  c.dab({17.5, -56}, 1.3);
+  c.wash(blob({{18, -53}, {11, -53.5}, {7, -50}, {11, -49.5}, {17, -49.5}}),
+         {.opacity = 0.6, .wobble = 0});
+  for (const double x : {11.5, 15.5}) c.dab({x, -52.6}, 0.9, stone, 1, Blend::cover);
+  c.stroke(curve({{4, -63}, {9, -62}, {13, -58.5}}), {.width = 2, .opacity = 0.7});
+  c.dab({9, -58.6}, 1.1, paint::ink, 0.6);
+  c.wash(ellipse({-4, -36}, 9, 14), {.opacity = 0.2, .soft = 2, .mottle = 1, .cloud = {4, 6}});
 }
 
 void temple_censer(Canvas& c, Vec foot, double height) {

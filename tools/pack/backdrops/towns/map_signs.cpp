@@ -64,8 +64,8 @@ void mountain_sect(Canvas& c) {
 }
 
 void sect_at_the_foot(Canvas& c) {
-  map_peak(c, {-16, 0}, 24, 17, paint::azurite);
-  map_peak(c, {17, 0}, 24, 19, paint::azurite);
+  map_peak(c, {-16, 0}, 24, 14, paint::azurite);
+  map_peak(c, {17, 0}, 24, 16, paint::azurite);
   house(c, {0, 0}, 18, paint::cinnabar);
 }
 

@@ -43,7 +43,7 @@ void paint_shaolin_gate(Canvas& c) {
   passer_by(c, {478, 330}, 38, paint::ochre, true);
 
   bank(c, {{-40, 376}, {60, 372}, {150, 396}, {215, 430}}, 80, {.tint = 0.4});
-  pine(c, {40, 416}, 300, 0.06);
+  pine(c, {16, 412}, 190, 0.1);
   bank(c, {{420, 440}, {500, 404}, {570, 390}, {640, 392}}, 80, {.tint = 0.4});
   boulder(c, {556, 424}, 76, 42);
   for (const Vec at : {Vec{96, 420}, {130, 428}, {496, 434}}) grass(c, at, 14);

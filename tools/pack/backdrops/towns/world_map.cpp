@@ -96,7 +96,13 @@ void river(Canvas& c, const Path& through, double mouth, Rgb color) {
 }
 
 void lake(Canvas& c, Vec centre, Vec radii) {
-  const Path shore = wandering(c, closed(ellipse(centre, radii.x, radii.y)), 3);
+  Path coves;
+  for (int i = 0; i < 10; ++i) {
+    const Vec way =
+        heading(i * 36) * (i % 2 ? c.chance.between(0.6, 0.9) : c.chance.between(0.95, 1.3));
+    coves.push_back(centre + Vec{way.x * radii.x + way.y * 5, way.y * radii.y});
+  }
+  const Path shore = closed(blob(coves));
   c.fill(shore, pale(sea_green, 0.42));
   c.stroke(shore, {.width = 0.9, .color = paint::indigo, .taper = Taper::none, .rough = 0.8});
   for (const Vec at : {Vec{-5, -2}, {4, 2}})
@@ -219,7 +225,7 @@ void ranges_and_woods(Canvas& c) {
                          {408, 268},
                          {486, 272},
                          {120, 300},
-                         {300, 402},
+
                          {430, 400},
                          {210, 376},
                          {340, 262},
@@ -299,6 +305,8 @@ void paint_world_map(Canvas& c) {
                                                     .blend = Blend::cover});
   for (const MapPlace& place : map_places)
     map_landmark(c, place.name, centre_of(place) - Vec{0, map_place_height / 2});
+  c.wash(box({0, 0}, backdrop_size),
+         {.color = paint::silk, .opacity = 0.08, .blend = Blend::cover});
   cartouche_and_border(c);
 }
 
