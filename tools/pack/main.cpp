@@ -66,6 +66,8 @@ Catalogue everything() {
   // The longest pieces come first, so that no core is left to finish one alone.
   add("sounds", add_sounds);
   add("backdrops", add_backdrops);
+  add("effects", add_effects);
+  add("scenes", add_scene_effects);
   add("icons", add_icons);
   add("portraits", add_portraits);
   add("interface", add_interface);
