@@ -12,9 +12,9 @@ void palm_print(Canvas& c, Vec centre, double scale, Rgb accent) {
                       curve({{-7, -4}, {-11, -32}, {-13, -54}}),
                       curve({{4, -4}, {4, -34}, {4, -60}}), curve({{15, -2}, {19, -28}, {21, -51}}),
                       curve({{14, 30}, {33, 14}, {44, -6}})};
-  c.stroke(closed(heel), loaded(8, paint::ink, Taper::none, 0.4));
-  for (const Path& finger : fingers) c.stroke(finger, loaded(16, paint::ink, Taper::none, 0.4));
-  for (const Path& finger : fingers) c.stroke(finger, loaded(10.5, accent, Taper::none, 0.2));
+  c.stroke(closed(heel), loaded(11, paint::ink, Taper::both, 0.7));
+  for (const Path& finger : fingers) c.stroke(finger, loaded(17, paint::ink, Taper::none, 0.68));
+  for (const Path& finger : fingers) c.stroke(finger, loaded(11, accent, Taper::none, 0.42));
   pool(c, heel, accent);
   for (const Path& finger : fingers) {
     c.stroke(part_of(finger, 0.25, 1), loaded(4, paint::white, Taper::both, 0.3));

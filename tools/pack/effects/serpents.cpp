@@ -16,7 +16,7 @@ void dragon_head(Canvas& c, double gape, double time, Rgb accent) {
     const double wave = 6 * std::sin(time * 6 + i);
     const Path lock = curve({{-10, 0}, way * 20, way * 30 + Vec{10, wave}, way * 36 + Vec{24, -4}});
     c.stroke(lock, loaded(11, paint::ink, Taper::both, 0.4));
-    c.stroke(lock, loaded(4, i % 2 == 0 ? accent : vivid::red));
+    c.stroke(lock, loaded(2.6, accent, Taper::both, 0.55));
   }
   for (const Vec root : {Vec{-21, -17}, Vec{-12, -14}}) {
     const auto antler = c.at(root);
@@ -26,8 +26,17 @@ void dragon_head(Canvas& c, double gape, double time, Rgb accent) {
     }
   }
   const auto hide = [&](const Path& outline) {
-    pool(c, outline, accent);
-    c.stroke(closed(outline), loaded(2.6, paint::ink, Taper::none, 0.15));
+    c.wash(outline, {.color = accent,
+                     .opacity = 1,
+                     .mottle = 0.8,
+                     .cloud = {9, 4},
+                     .turns_to = deep(accent, 0.8),
+                     .turning = {{-44, 0}, {8, 0}},
+                     .blend = Blend::cover});
+    for (const double from : {0.0, 0.3, 0.6}) {
+      c.stroke(part_of(closed(outline), from, from + 0.4),
+               loaded(3.8, paint::ink, Taper::both, 0.4));
+    }
   };
   const auto fangs = [&](double y, double length) {
     for (const double x : {-50, -42, -35, -28}) {
@@ -80,9 +89,9 @@ void dragon_head(Canvas& c, double gape, double time, Rgb accent) {
 // From the shoulder at the origin, reaching down and forwards, to the left.
 void dragon_leg(Canvas& c, Rgb accent) {
   const Path leg = curve({{0, 0}, {12, 19}, {12, 19}, {-8, 33}});
-  c.stroke({{10, 18}, {30, 20}}, loaded(7, vivid::red, Taper::tip, 0.3));
+  c.stroke({{10, 18}, {30, 20}}, loaded(7, paint::ink, Taper::tip, 0.5));
   c.stroke(leg, loaded(10, paint::ink, Taper::none, 0.2));
-  c.stroke(leg, loaded(6, accent));
+  c.stroke(leg, loaded(4, accent, Taper::both, 0.5));
   for (const double angle : {50, 110, 160, 205}) {
     const Vec palm = leg.back();
     c.stroke(curve({palm, palm + heading(angle + 14) * 11, palm + heading(angle - 12) * 19}),
@@ -98,11 +107,11 @@ void dragon_body(Canvas& c, const Path& spine, Rgb accent) {
     return traced([&](double s) { return beside(spine, s, side * girth(s)); }, 70);
   };
   const double length = length_of(spine);
-  c.stroke(spine, loaded(50, paint::ink, Taper::both, 0.98));
+  c.stroke(spine, loaded(54, accent, Taper::both, 0.8));
   for (double s = 0.04; s < 1; s += 11 / length) {
     c.stroke({beside(spine, s, -0.4 * girth(s)),
               beside(spine, std::min(1.0, s + 7 / length), -0.8 * girth(s) - 4)},
-             loaded(8, vivid::red, Taper::tip));
+             loaded(8, paint::ink, Taper::tip, 0.3));
   }
   for (const double s : {0.2, 0.62}) {
     const auto shoulder = c.at(along(spine, s), std::min(1.0, length / 200), bearing(spine, s));

@@ -84,16 +84,21 @@ void write_stroke(Canvas& c, const Stroke& stroke, double done, Rgb color, doubl
     return width * weight;
   };
   const Path line = part_of(curve(knots), 0, done);
-  const double dryness = ease(35, 95, walked.back());
+  const double dryness = ease(26, 80, walked.back());
   for (double side = -0.45; side < 0.5; side += 0.15) {
     const Path bristle = traced([&](double s) { return beside(line, s, side * width_at(s)); });
-    c.stroke(bristle, loaded(2.1 * weight, color, Taper::nail, 0.3 + 0.3 * dryness));
+    c.stroke(bristle, loaded(2.1 * weight, color, Taper::nail, 0.35 + 0.33 * dryness));
   }
   const auto wetness = [&](double s) { return 1 - 0.85 * dryness * ease(0.35, 1, s * done); };
   c.wash(ribbon(line, [&](double s) { return width_at(s) * wetness(s); }),
-         {.color = color, .opacity = 1, .wobble = 0.7, .cloud = {9, 9}, .blend = Blend::cover});
-  c.dab(line.front(), width_at(0) * 0.52, color, 1, Blend::cover);
-  if (dryness < 0.3) c.dab(line.back(), width_at(1) * 0.48, color, 1, Blend::cover);
+         {.color = color, .opacity = 1, .wobble = 1, .cloud = {9, 9}, .blend = Blend::cover});
+  // The tip enters and leaves the paper aslant.
+  const auto tip = [&](double share) {
+    const Vec at = along(line, share), slant = heading(48) * (width_at(share) * 0.75);
+    c.stroke({at - slant, at + slant * 0.8}, loaded(width_at(share) * 0.9, color));
+  };
+  tip(0);
+  if (dryness < 0.3) tip(1);
 }
 
 void write_character(Canvas& c, const Character& character, Vec centre, double size, double done,
@@ -111,6 +116,7 @@ void stamp(Canvas& c, std::string_view text, Vec centre, double size, double don
   if (done <= 0) return;
   const auto nearing = c.faint(done);
   const auto here = c.at(centre, 1.7 - 0.7 * done);
+  c.fill(box({-size * 0.23, -size * 0.47}, {size * 0.23, size * 0.47}), paint::paper);
   seal(c, text, {}, size);
 }
 
@@ -123,21 +129,22 @@ void title(Canvas& c, double time) {
   Brush water = loaded(17, paint::azurite, Taper::both, 0.85);
   water.opacity = 0.55;
   c.stroke(part_of(river, 0, rush(0, 0.9, time)), water);
-  write_character(c, 澜(), {-150, -6}, 112, share_of(0, 0.28, time), paint::ink, 1.05);
-  write_character(c, 川(), {-50, -2}, 92, share_of(0.28, 0.42, time), paint::ink, 1.2);
-  write_character(c, 侠(), {42, -6}, 116, share_of(0.42, 0.64, time), paint::ink, 1.2);
-  write_character(c, 影(), {152, -4}, 102, share_of(0.64, 0.86, time));
+  write_character(c, 澜(), {-152, -6}, 110, share_of(0, 0.28, time), paint::ink, 1.05);
+  write_character(c, 川(), {-55, -2}, 86, share_of(0.28, 0.42, time), paint::ink, 1.2);
+  write_character(c, 侠(), {44, -6}, 114, share_of(0.42, 0.64, time), paint::ink, 1.2);
+  write_character(c, 影(), {155, -4}, 102, share_of(0.64, 0.86, time));
   fling(c, {-186, -40}, time * 2, {34, 8, 2.4, paint::ink, -140, 50});
   fling(c, {188, -30}, (time - 0.8) * 8, {38, 9, 2.2, paint::ink, -50, 45});
-  stamp(c, "江湖", {206, 44}, 34, share_of(0.84, 1, time));
+  stamp(c, "江湖", {210, 46}, 34, share_of(0.84, 1, time));
 }
 
 void victory(Canvas& c, double time) {
   const double grown = rush(0, 0.3, time);
   splash(c, {-4, 4}, 112 * grown, vivid::red, 4);
   fling(c, {}, time * 2, {138, 30, 4.5, vivid::red, 0, 180});
-  pool(c, ellipse({}, 88 * grown, 88 * grown), vivid::red, 0.92);
-  aura(c, {}, 96 * grown, vivid::gold, 1.1);
+  c.wash(ellipse({}, 88 * grown, 86 * grown),
+         {.color = vivid::red, .opacity = 0.9, .wobble = 7, .blend = Blend::cover});
+  aura(c, {}, 104 * grown, pale(vivid::gold, 0.35), 1.25);
   sweep(c, arc({}, 100, 100, 100, 440), 15, vivid::gold, 0, rush(0, 0.5, time));
   write_character(c, 胜(), {-2, -3}, 138, share_of(0.15, 0.75, time), paint::ink, 1.25);
   stamp(c, "大捷", {108, 78}, 48, share_of(0.75, 1, time));
