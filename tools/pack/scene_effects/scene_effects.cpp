@@ -23,7 +23,7 @@ constexpr ResourceId scene = frame_list::scene_effects;
 
 // clang-format off
 constexpr Row rows[] = {
-    {scene, SceneEffect::demonstration, scenes::demonstration,  18, 12, {300, 240}, flakes},
+    {scene, SceneEffect::demonstration, scenes::demonstration,  16, 12, {300, 240}, flakes},
     {scene, SceneEffect::blow,          scenes::blow,           11, 20, {240, 240}, flakes},
     {scene, SceneEffect::blade_stroke,  scenes::blade_stroke,   11, 20, {260, 240}, flakes},
     {scene, SceneEffect::brewing,       scenes::brewing,        18, 12, {200, 240}, flakes},
