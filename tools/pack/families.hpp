@@ -8,6 +8,7 @@ namespace lanchuan::pack {
 void add_backdrops(Catalogue& catalogue);
 void add_effects(Catalogue& catalogue);
 void add_scene_effects(Catalogue& catalogue);
+void add_fighters(Catalogue& catalogue);
 void add_icons(Catalogue& catalogue);
 void add_interface(Catalogue& catalogue);
 void add_sounds(Catalogue& catalogue);

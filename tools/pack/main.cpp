@@ -68,6 +68,7 @@ Catalogue everything() {
   add("backdrops", add_backdrops);
   add("effects", add_effects);
   add("scenes", add_scene_effects);
+  add("fighters", add_fighters);
   add("icons", add_icons);
   add("portraits", add_portraits);
   add("interface", add_interface);
