@@ -55,7 +55,7 @@ Animation animation_of(const Role& role, const Action& action) {
           .frames = action.motion.frames(),
           .rate = action.motion.rate(),
           .loop = action.motion.loops(),
-          .size = {left + right, above + 12},
+          .size = {left + right, above + 24},
           .origin = {left + role.facing * figure_stands_back, above - soles_below_origin},
           .seed = role.seed};
 }

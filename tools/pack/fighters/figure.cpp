@@ -39,7 +39,6 @@ void paint_smear(Canvas& c, const Figure& f, const Smear& smear) {
   }
   outer = above_ground(curve(outer));
   const Chance before = c.chance;
-  const auto fading = c.faint(smear.strength);
   c.wash(outer + reversed(above_ground(curve(inner))),
          {.color = mix(paint::white, paint::azurite, 0.15),
           .opacity = 0.7,

@@ -9,7 +9,7 @@ double size_of(const Look& look) { return 1.1 * look.build.head; }
 Rgb sheen_of(Rgb hair) { return mix(hair, rgb(0x7C8794), 0.6); }
 
 // clang-format off
-void paint_face(Canvas& c, const Look& look) {
+void paint_face(Canvas& c, const Look& look, bool senseless) {
   const Face face = look.head.face;
   const bool woman = face == Face::woman;
   const double nose = woman ? 0 : face == Face::youth ? 0.8 : 1.7, jaw = woman ? 0 : 1.3;
@@ -21,9 +21,11 @@ void paint_face(Canvas& c, const Look& look) {
 
   // A long eye that sweeps up to the temple, as the puppet carvers cut it.
   const double open = face == Face::fierce ? 1.5 : face == Face::elder ? 0.6 : 1.1;
-  c.fill(blob({{1.8, -1.2}, {5, -0.6 - open}, {7.5, -0.2}, {5, open * 0.8}}), paint::white);
-  c.dab({5.9, -0.3}, 0.5 + open * 0.5, paint::ink, 1);
-  strand(c, curve({{7.8, -0.2}, {5.4, -0.7 - open}, {3, -1.4}, {0.6, -2.4}}), 1.2, paint::ink);
+  if (!senseless) {
+    c.fill(blob({{1.8, -1.2}, {5, -0.6 - open}, {7.5, -0.2}, {5, open * 0.8}}), paint::white);
+    c.dab({5.9, -0.3}, 0.5 + open * 0.5, paint::ink, 1);
+  }
+  strand(c, curve({{7.8, -0.2}, {5.4, senseless ? 0.6 : -0.7 - open}, {3, senseless ? 0 : -1.4}, {0.6, -2.4}}), 1.2, paint::ink);
   const Rgb hair = look.head.hair_color;
   if (face == Face::elder) {
     fold(c, {{8.6, 3.6}, {6.4, 5.6}, {6, 8.4}}, look.skin(), 0.6);
@@ -196,7 +198,7 @@ void paint_trailing_hair(Canvas& c, const Figure& f) {
 
 void paint_head(Canvas& c, const Figure& f) {
   const auto here = c.at(f.bones.head, size_of(f.look), f.bones.head_tilt);
-  paint_face(c, f.look);
+  paint_face(c, f.look, f.bones.lean < -50 || f.pose.stance.nod > 20);
   paint_hair(c, f.look, f.air.phase);
   cut(c, ellipse({-3, 2}, 1.5, 2.5), f.look.skin(), 0.4);
   if (f.look.head.face == Face::woman) c.dab({-3.2, 6.2}, 1, paint::malachite, 1, Blend::cover);

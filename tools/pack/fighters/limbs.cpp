@@ -124,6 +124,8 @@ void paint_arm(Canvas& c, const Figure& f, bool near) {
     const Path bracer{arm.end - fore * 10, arm.end - fore};
     cut(c, widened(bracer, {8.5 * girth, 6 * girth}), look.dress.trim, 0.7);
   } else {
+    // The wrist shows when the sleeve of a raised arm slides down.
+    cut(c, widened({arm.joint, arm.end}, {7 * girth, 5.4 * girth}), look.skin(), 0.7);
     paint_wide_sleeve(c, f, arm, near ? f.air.near_hand : f.air.far_hand, dye);
   }
   if (near && !bare) rosette(c, mix(arm.root, arm.joint, 0.12), 3.2, look.dress.trim);

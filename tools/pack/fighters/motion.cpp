@@ -6,7 +6,8 @@ namespace lanchuan::pack::puppet {
 namespace {
 
 constexpr double slowest_rate = 12, usual_rate = 16;
-constexpr int most_frames_before_a_blow = 10, frames_of_a_breath = 16;
+// A long move falls back to the slowest rate rather than exceed this and swell its sheet.
+constexpr int most_frames_before_a_blow = 6, frames_of_a_breath = 14;
 constexpr double recovery_seconds = 0.41;
 
 bool is_blow(Pace pace) { return pace == Pace::near_blow || pace == Pace::far_blow; }
@@ -60,7 +61,7 @@ Motion Motion::striking(const Pose& guard, const Technique& technique, int strik
   Motion motion(guard, rate, blow + static_cast<int>(std::lround(recovery_seconds * rate)));
   motion.lay_out(technique, blow);
   const Pose held = sunk(motion.moments_.back().pose, 2);
-  motion.moments_.push_back({blow + (motion.frames_ - blow) / 3, held});
+  motion.moments_.push_back({blow + (motion.frames_ - blow) * 2 / 5, held});
   motion.moments_.push_back({motion.frames_ - 1, nearest_to(held, guard)});
   return motion;
 }
@@ -116,11 +117,11 @@ Air Motion::air_at(int frame) const {
 std::optional<Smear> Motion::smear_at(int frame) const {
   for (std::size_t i = moments_.size() - 1; i > 0; --i) {
     const Moment &from = moments_[i - 1], &to = moments_[i];
-    if (!is_blow(to.pace) || frame <= from.frame || frame > to.frame + 1) continue;
-    Smear smear{.near = to.pace == Pace::near_blow, .strength = frame > to.frame ? 0.4 : 1};
-    const double start = std::max<double>(from.frame, frame - 1.6), end = std::min(frame, to.frame);
+    if (!is_blow(to.pace) || frame <= from.frame || frame > to.frame) continue;
+    Smear smear{.near = to.pace == Pace::near_blow};
+    const double start = std::max<double>(from.frame, frame - 1.2);
     for (int step = 0; step <= 12; ++step) {
-      smear.poses.push_back(pose_at(std::lerp(start, end, step / 12.0)));
+      smear.poses.push_back(pose_at(std::lerp(start, frame, step / 12.0)));
     }
     return smear;
   }

@@ -35,7 +35,6 @@ struct Air {
 struct Smear {
   std::vector<Pose> poses;
   bool near = true;
-  double strength = 1;
 };
 
 class Motion {

@@ -34,7 +34,7 @@ Technique technique_of(Form form) {
     case Form::flying_kick: return {
         {0.35, 0, {dropped, swept, fist_up}},
         {0.75, 45, {leaping, chambered, fist_up}},
-        {1, 110, {kicking, swept, fist_up}, far_blow}};
+        {1, 110, {kicking, swept, fist_up}, steady}};
     case Form::leaping_strike: return {
         {0.3, 0, {dropped, winged, palm_low}},
         {0.6, 35, {leaping, rising, lifted}},
@@ -116,7 +116,7 @@ Technique technique_of(Form form) {
         {1, 40, {lunge, {5, -15, -60}, winged}}};
     case Form::drink: return {
         {0.45, 0, {easy, {70, -30, -90}, behind}},
-        {1, 0, {{{-2, -82}, -9, {22, 0}, {-22, 0}, 0.5, -22}, {-5, -100, -215}, behind}}};
+        {1, 0, {{{-2, -82}, -9, {22, 0}, {-22, 0}, 0.5, -22}, {15, -78, -200}, behind}}};
 
     // Blades and clubs.
     case Form::thrust: return {
@@ -147,7 +147,7 @@ Technique technique_of(Form form) {
         {0.8, 58, {diving, drawn, charm}},
         {1, 82, {diving, cut_level, trailing}, blow}};
     case Form::whirl: return {
-        {0.2, 0, {coiled, dragged, offered}},
+        {0.2, 0, {coiled, drawn, offered}},
         {0.4, 22, {bow, cut_high, trailing}, blow},
         {0.6, 36, {crane, cut_level, winged, 0, 180}, steady},
         {0.8, 42, {cat, wound, offered, 0, 360}, steady},
