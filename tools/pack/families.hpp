@@ -9,6 +9,7 @@ void add_backdrops(Catalogue& catalogue);
 void add_effects(Catalogue& catalogue);
 void add_scene_effects(Catalogue& catalogue);
 void add_fighters(Catalogue& catalogue);
+void add_beasts(Catalogue& catalogue);
 void add_icons(Catalogue& catalogue);
 void add_interface(Catalogue& catalogue);
 void add_sounds(Catalogue& catalogue);

@@ -69,6 +69,7 @@ Catalogue everything() {
   add("effects", add_effects);
   add("scenes", add_scene_effects);
   add("fighters", add_fighters);
+  add("beasts", add_beasts);
   add("icons", add_icons);
   add("portraits", add_portraits);
   add("interface", add_interface);

@@ -13,7 +13,6 @@ namespace {
 
 using namespace puppet;
 
-constexpr double soles_below_origin = 85;
 constexpr int defeat_lasts = 1000;
 // For an ultimate that no sequence plays.
 constexpr int usual_ultimate_strikes_at = 750;

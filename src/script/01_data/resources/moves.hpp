@@ -13,6 +13,7 @@ inline constexpr Point heroine_stands_at{128, -36};
 // Each figure is drawn this far behind its sprite's centre, so that two sprites that a scene puts
 // side by side still stand apart. An effect plays on the sprite of the side that it is aimed at.
 inline constexpr double figure_stands_back = 52;
+inline constexpr double soles_below_origin = 85;
 
 struct Move {
   int action;
