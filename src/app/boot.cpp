@@ -29,6 +29,7 @@ void gameinit() {
   GF::loadFontStyle(GF::DBLoad("o_fontstyle"));
   load_programs();
   load_actions_and_handlers();
+  load_screens();
   GF::host().texts.set_recording(true);
   GF::engine().frame_lists().set_default_animation("prepare");
   GF::engine().set_frame_callback(GF::main);

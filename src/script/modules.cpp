@@ -1,18 +1,22 @@
 #include "script/modules.hpp"
 
 #include "framework/runtime.hpp"
+#include "script/02_ui_view/views.hpp"
 #include "script/04_program/p_common/arithmetic.hpp"
 #include "script/04_program/p_common/attributes.hpp"
 #include "script/04_program/p_common/flags.hpp"
 #include "script/04_program/p_common/items.hpp"
+#include "script/04_program/p_common/screens.hpp"
 #include "script/04_program/p_common/sound.hpp"
 #include "script/04_program/p_common/styles.hpp"
 #include "script/04_program/p_common/texts.hpp"
 #include "script/04_program/p_common/waiting.hpp"
+#include "script/04_program/p_dialogue.hpp"
 #include "script/04_program/p_init.hpp"
-#include "script/04_program/p_notification/floating_text.hpp"
-#include "script/04_program/p_scene/status_bar.hpp"
-#include "script/05_anim/a_common/delayed_event.hpp"
+#include "script/04_program/p_notification.hpp"
+#include "script/04_program/p_scene.hpp"
+#include "script/05_anim/a_common.hpp"
+#include "script/06_notify/handlers.hpp"
 
 namespace lanchuan {
 namespace {
@@ -27,13 +31,25 @@ void load(std::string_view module, std::initializer_list<void (*)()> files) {
 }  // namespace
 
 void load_programs() {
-  load("p_common", {load_arithmetic, load_attributes, load_flags, load_items, load_sound,
-                    load_styles, load_texts, load_waiting});
+  load("p_common", {load_arithmetic, load_attributes, load_flags, load_items, load_screen_programs,
+                    load_sound, load_styles, load_texts, load_waiting});
+  load("p_dialogue", {load_lines, load_pager});
   load("p_init", {load_p_init});
-  load("p_notification", {load_floating_text});
-  load("p_scene", {load_status_bar});
+  load("p_notification", {load_p_notification});
+  load("p_scene", {load_scenario_manager, load_scene_programs});
 }
 
-void load_actions_and_handlers() { load("a_common", {load_delayed_event}); }
+void load_actions_and_handlers() {
+  load("a_common", {load_delayed_event, load_floating_text, load_menu_entrances, load_presets});
+  load("n_dialogue", {load_n_dialogue});
+  load("n_notification", {load_n_notification});
+  load("n_scene", {load_scene_composition, load_scene_visibility});
+}
+
+void load_screens() {
+  GF::define_screen("v_dialogue", v_dialogue);
+  GF::define_screen("v_notification", v_notification);
+  GF::define_screen("v_scene", v_scene);
+}
 
 }  // namespace lanchuan

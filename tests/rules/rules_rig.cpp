@@ -1,8 +1,8 @@
 #include "rules/rules_rig.hpp"
 
 #include "script/01_data/data_modules.hpp"
-#include "script/04_program/p_notification/floating_text.hpp"
-#include "script/04_program/p_scene/status_bar.hpp"
+#include "script/04_program/p_notification.hpp"
+#include "script/04_program/p_scene.hpp"
 #include "script/modules.hpp"
 
 namespace lanchuan {

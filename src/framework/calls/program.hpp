@@ -142,6 +142,11 @@ void define(const Program<void(A...)>& program, CallSite at = std::source_locati
   program.add_to(api(), std::function<void(A...)>([](const A&...) {}), at);
 }
 
+template <class... Signatures>
+void define_empty(const Program<Signatures>&... programs) {
+  (define(programs), ...);
+}
+
 template <class R, class... A>
 void define_handler(const Program<R(A...)>& program,
                     std::type_identity_t<std::function<void(A...)>> body,

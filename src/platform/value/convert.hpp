@@ -47,6 +47,12 @@ struct Convert<std::string> {
   static std::string from(const Value& value) { return value.as_text(); }
 };
 
+// Good only for as long as the value is, as a parameter is during its call.
+template <>
+struct Convert<std::string_view> {
+  static std::string_view from(const Value& value) { return value.as_text(); }
+};
+
 template <>
 struct Convert<TableRef> {
   static TableRef from(const Value& value) {

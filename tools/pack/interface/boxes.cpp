@@ -31,14 +31,12 @@ void dialogue_box(Canvas& c) {
   paper_sheet(c, box(portrait.low, portrait.high), paint::silk);
   cloud_curl(c, {48, 125}, 44, paint::cinnabar, 0.55);
 
-  c.stroke(curve({{108, 27}, {150, 25}, {200, 26}, {250, 24}}), {.width = 29,
-                                                                 .color = paint::ochre,
-                                                                 .opacity = 0.3,
-                                                                 .taper = Taper::none,
-                                                                 .dry = 0.5,
-                                                                 .rough = 0.5});
+  // The name is written in white, so its ribbon is dark.
+  const Path ribbon = notched(Box::around({161, 25.5}, {126, 29}), 4);
+  lacquer(c, ribbon, deep(paint::cinnabar, 0.45));
+  inlay(c, closed(notched(Box::around({161, 25.5}, {123, 26}), 4)), 0.5);
   c.stroke(
-      {{103, 44}, {330, 44}},
+      {{229, 25.5}, {380, 25.5}},
       {.width = 1, .color = paint::cinnabar, .opacity = 0.6, .taper = Taper::nail, .dry = 0.2});
   c.grain();
 }

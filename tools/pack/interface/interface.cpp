@@ -7,6 +7,7 @@ namespace lanchuan::pack {
 void add_interface(Catalogue& catalogue) {
   add_common_buttons(catalogue);
   add_common_boxes(catalogue);
+  add_scene_pictures(catalogue);
   add_toolkit_pictures(catalogue);
 }
 

@@ -14,6 +14,7 @@ void add_button(Catalogue& catalogue, const ButtonPictures& ids, Vec size,
 
 void add_common_buttons(Catalogue& catalogue);
 void add_common_boxes(Catalogue& catalogue);
+void add_scene_pictures(Catalogue& catalogue);
 void add_toolkit_pictures(Catalogue& catalogue);
 
 }  // namespace lanchuan::pack

@@ -4,7 +4,7 @@
 
 #include "script/01_data/views/game_record.hpp"
 #include "script/04_program/p_common/arithmetic.hpp"
-#include "script/04_program/p_scene/status_bar.hpp"
+#include "script/04_program/p_scene.hpp"
 
 namespace lanchuan {
 namespace {

@@ -4,7 +4,7 @@
 #include "script/04_program/p_common/attributes.hpp"
 #include "script/04_program/p_common/styles.hpp"
 #include "script/04_program/p_common/waiting.hpp"
-#include "script/04_program/p_notification/floating_text.hpp"
+#include "script/04_program/p_notification.hpp"
 
 namespace lanchuan {
 namespace {

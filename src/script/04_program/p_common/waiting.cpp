@@ -2,12 +2,12 @@
 
 #include "framework/gf.hpp"
 #include "script/01_data/views/misc.hpp"
-#include "script/05_anim/a_common/delayed_event.hpp"
+#include "script/05_anim/a_common.hpp"
 
 namespace lanchuan {
 namespace {
 
-Value wait_for_event(const std::string& name) {
+Value wait_for_event(std::string_view name) {
   GF::wait1(name);
   const ValueList all = GF::event_info();
   const Args got(all);
@@ -19,7 +19,7 @@ void delay(std::optional<double> milliseconds) {
   if (milliseconds > 0) GF::wait_time(*milliseconds);
 }
 
-void raise_later(std::optional<double> milliseconds, const std::string& name, const Value& first,
+void raise_later(std::optional<double> milliseconds, std::string_view name, const Value& first,
                  const Value& second, const Value& third) {
   action::通用_延时触发事件.run(milliseconds, name, first, second, third);
 }

@@ -1,0 +1,12 @@
+// The game's screens. Each is opened by its name, and its component is on its root.
+#pragma once
+
+#include "ui/screen_definition.hpp"
+
+namespace lanchuan {
+
+NodeDef v_dialogue();
+NodeDef v_notification();
+NodeDef v_scene();
+
+}  // namespace lanchuan

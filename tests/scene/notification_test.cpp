@@ -1,0 +1,78 @@
+#include "scene/scene_rig.hpp"
+
+namespace lanchuan {
+namespace {
+
+using testing::ElementsAre;
+using Notification = SceneRig;
+
+TEST_F(Notification, ATipClosesOnAnyClickButOneWithButtonsOnlyOnThose) {
+  game.start([] { 通知系统_显示系统提示("银两不足"); });
+  EXPECT_THAT(game.texts(), ElementsAre("提示！！", "银两不足"));
+  game.click_at(30, 30);
+  EXPECT_FALSE(game.script_running());
+
+  game.start([] { 通知系统_显示系统提示并等待确定("存档完毕"); }).click_at(320, 220);
+  EXPECT_THAT(game.texts(), ElementsAre("存档完毕", "确定"));
+  game.click("确定");
+  EXPECT_FALSE(game.script_running());
+
+  for (const bool agrees : {true, false}) {
+    std::optional<bool> answer;
+    game.start([&] { answer = 通知系统_显示系统提示并等待选择("买下？"); })
+        .click(agrees ? "确定" : "取消");
+    EXPECT_EQ(answer, agrees);
+  }
+}
+
+TEST_F(Notification, AQuestionThatIsReplacedEndsAsCancelled) {
+  std::optional<bool> quits, buys;
+  game.start([&] { quits = 通知系统_显示系统提示并等待选择("退出？"); });
+  game.start([&] { buys = 通知系统_显示系统提示并等待选择("买下？"); }).frame();
+  EXPECT_EQ(quits, false);
+  EXPECT_EQ(buys, std::nullopt);
+  game.click("确定");
+  EXPECT_EQ(buys, true);
+}
+
+TEST_F(Notification, TheInputBoxTakesTypingAtOnceAndKeepsToItsLimit) {
+  std::string name;
+  game.start([&] { name = 通知系统_显示输入框并等待("门派名称", 3); }).type("澜a川派");
+  EXPECT_EQ(game.text("输入框/输入"), "澜a川");
+  game.click("输入框/确定");
+  EXPECT_EQ(name, "澜a川");
+
+  game.start([&] { name = 通知系统_显示输入框并等待(); }).click("输入框/确定");
+  EXPECT_TRUE(game.script_running());
+  game.click("输入框/输入").type("一二三四五六").click("输入框/确定");
+  EXPECT_EQ(name, "一二三四五");
+}
+
+TEST_F(Notification, ACaptionCannotBeSkipped) {
+  game.start([] { 通知系统_显示全屏字幕("十年之后", 0); }).run_for(9500).click_at(320, 240);
+  EXPECT_TRUE(game.script_running());
+  game.run_until_shown("全屏字幕/等待", 600);
+  EXPECT_NEAR(game.node("全屏字幕/文本")->y(), 200, 1);
+  game.click_at(320, 240);
+  EXPECT_FALSE(game.script_running() || game.shows("全屏字幕"));
+}
+
+TEST_F(Notification, FloatingTextsWaitTheirDelayAndLeaveNothingBehind) {
+  game.start([] {
+    通知系统_显示飘字("银两 +5");
+    通知系统_显示飘字("声望 +1", {}, 0x00FF00, 通知飘字位置::左上, 1000);
+    通知系统_显示等级上升();
+  });
+  EXPECT_FALSE(game.script_running());
+  EXPECT_EQ(game.text("右下"), "银两 +5");
+  EXPECT_TRUE(game.shows("右上/等级上升"));
+  EXPECT_EQ(game.text("左上"), "");
+  game.run_for(1100);
+  EXPECT_EQ(game.node("左上/声望 +1")->color(), 0x00FF00);
+  game.run_for(1600);
+  for (const char* corner : {"右下", "右上", "左上"})
+    EXPECT_TRUE(game.node(corner)->children().empty());
+}
+
+}  // namespace
+}  // namespace lanchuan
