@@ -5,6 +5,7 @@
 #include "script/04_program/p_common/arithmetic.hpp"
 #include "script/04_program/p_common/attributes.hpp"
 #include "script/04_program/p_common/flags.hpp"
+#include "script/04_program/p_common/interaction.hpp"
 #include "script/04_program/p_common/items.hpp"
 #include "script/04_program/p_common/screens.hpp"
 #include "script/04_program/p_common/sound.hpp"
@@ -31,8 +32,8 @@ void load(std::string_view module, std::initializer_list<void (*)()> files) {
 }  // namespace
 
 void load_programs() {
-  load("p_common", {load_arithmetic, load_attributes, load_flags, load_items, load_screen_programs,
-                    load_sound, load_styles, load_texts, load_waiting});
+  load("p_common", {load_arithmetic, load_attributes, load_flags, load_interaction, load_items,
+                    load_screen_programs, load_sound, load_styles, load_texts, load_waiting});
   load("p_dialogue", {load_lines, load_pager});
   load("p_init", {load_p_init});
   load("p_notification", {load_p_notification});
@@ -41,6 +42,7 @@ void load_programs() {
 
 void load_actions_and_handlers() {
   load("a_common", {load_delayed_event, load_floating_text, load_menu_entrances, load_presets});
+  load("n_common", {load_menu_handlers, load_page_handlers});
   load("n_dialogue", {load_n_dialogue});
   load("n_notification", {load_n_notification});
   load("n_scene", {load_scene_composition, load_scene_visibility});
@@ -48,6 +50,10 @@ void load_actions_and_handlers() {
 
 void load_screens() {
   GF::define_screen("v_dialogue", v_dialogue);
+  GF::define_screen("v_game_over", v_game_over);
+  GF::define_screen("v_game_start", v_game_start);
+  GF::define_screen("v_grocery", v_grocery);
+  GF::define_screen("v_mainpanel", v_mainpanel);
   GF::define_screen("v_notification", v_notification);
   GF::define_screen("v_scene", v_scene);
 }

@@ -5,6 +5,7 @@
 #include "framework/coroutine/error_trap.hpp"
 #include "framework/save/save_flags.hpp"
 #include "support/framework_rig.hpp"
+#include "support/test_resources.hpp"
 
 namespace lanchuan {
 namespace {
@@ -155,6 +156,7 @@ TEST_F(Calls, AFrameFunctionThatAnswersTrueEndsTheFrame) {
 TEST(Boot, RunsInitInTheFirstFrameOfEveryGame) {
   for (int game = 0; game < 2; ++game) {
     TestHost host;
+    host.resource_folder = built_resources();
     Runtime runtime(host);
     gameinit();
     gamestart();

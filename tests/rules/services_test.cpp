@@ -18,10 +18,7 @@ namespace {
 using testing::ElementsAre;
 
 struct Services : testing::Test {
-  GameDriver game{{.prepare = [](TestHost& host) {
-    host.resource_folder = host.files.path("res");
-    for (const ResourceId id : {sound::休息, music::开始菜单}) write_resource(host, id, "x");
-  }}};
+  GameDriver game;
 
   std::vector<int> channels_played() {
     std::vector<int> channels;
@@ -91,6 +88,10 @@ TEST_F(Services, HerNamesGoInAsPlainText) {
 }
 
 TEST_F(Services, EffectsTakeTheTenChannelsInTurnAndMusicIsNotRestarted) {
+  // The title has started its music.
+  通用_播放音乐();
+  game.audio() = {};
+
   通用_播放音效(sound::休息);
   通用_播放音效();
   通用_播放音效.notify(sound::休息);

@@ -16,6 +16,7 @@ namespace lanchuan {
 
 struct SceneRig : testing::Test {
   SceneRig() {
+    game.node("v_game_start")->set_visible(false);
     主角().set_姓("叶");
     主角().set_名("澜");
     主角().set_姓名("叶澜");

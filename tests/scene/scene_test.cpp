@@ -1,9 +1,7 @@
 #include "scene/scene_rig.hpp"
-#include "script/01_data/events.hpp"
 #include "script/01_data/map_places.hpp"
 #include "script/01_data/resources/scene_pictures.hpp"
 #include "script/04_program/p_common/attributes.hpp"
-#include "script/04_program/p_common/waiting.hpp"
 #include "ui/screens.hpp"
 
 namespace lanchuan {
@@ -137,12 +135,6 @@ TEST_F(Scene, TheStatusBarFollowsHerAndTabIsARest) {
   EXPECT_EQ(主角()[属性::生命], 80);
   EXPECT_DOUBLE_EQ(fill->width(), 90);
   EXPECT_TRUE(game.shows("主界面"));
-
-  for (const MenuWord& menu : menu_words) {
-    Value heard;
-    game.start([&] { heard = 通用_等待事件(event::通用_UI交互); }).click(menu.word);
-    EXPECT_EQ(heard, menu.word);
-  }
 }
 
 TEST_F(Scene, AColourStaysUntilTheNextCutAndIsNotChangedMeanwhile) {

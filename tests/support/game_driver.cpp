@@ -17,7 +17,7 @@ constexpr int screenshot_width = 1280, screenshot_height = 960;
 // A host that also collects, in order, everything that counts as an error.
 struct WatchedHost : TestHost {
   explicit WatchedHost(const GameSetup& setup) : TestHost(setup.seed) {
-    resource_folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "res";
+    resource_folder = built_resources();
     audio = &recording;
     error_logged = [this](std::string_view text) { errors.emplace_back(text); };
     print = [this, remember = print](std::string_view line) {

@@ -15,6 +15,10 @@ std::filesystem::path file_of(const Host& host, ResourceId id) {
 
 }  // namespace
 
+std::filesystem::path built_resources() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "res";
+}
+
 Bitmap solid_bitmap(int width, int height, Color color, std::uint8_t alpha) {
   Bitmap bitmap{width, height};
   for (int pixel = 0; pixel < width * height; ++pixel) {

@@ -7,6 +7,9 @@
 
 namespace lanchuan {
 
+// Those that the build has painted.
+std::filesystem::path built_resources();
+
 // `width` and `height` are the bitmap's own pixels.
 Bitmap solid_bitmap(int width, int height, Color color = no_tint, std::uint8_t alpha = 255);
 

@@ -1,6 +1,10 @@
 #include "script/02_ui_view/common_nodes.hpp"
 
+#include <cmath>
+
+#include "script/01_data/events.hpp"
 #include "ui/components/c_button.hpp"
+#include "ui/components/c_scrollview.hpp"
 
 namespace lanchuan {
 
@@ -23,8 +27,54 @@ NodeDef PictureButton(const NodeProps& props, const ButtonPictures& pictures,
       .adjust<c_button>({.text = caption.text,
                          .customsize = true,
                          .img_normal = pictures.normal,
+                         .color_normal = caption.color,
                          .img_hover = pictures.hover,
-                         .img_press = pictures.pressed});
+                         .color_hover = caption.color,
+                         .img_press = pictures.pressed,
+                         .color_press = caption.color});
+}
+
+NodeDef Grid(std::string_view name, const Cells& cells, const NodeDefs& children) {
+  const auto& [first_at, cell, pitch, columns] = cells;
+  const double rows = std::ceil(static_cast<double>(children.size()) / columns);
+  Edges edges = centred(cell, first_at);
+  edges.right += pitch.width * (columns - 1);
+  edges.bottom -= pitch.height * (rows - 1);
+  return Layout({.name = name,
+                 .edges = edges,
+                 .layoutMode = LayoutMode::grid,
+                 .spacing = pitch.width - cell.width,
+                 .cellX = cell.width,
+                 .cellY = cell.height,
+                 .lineSpace = pitch.height - cell.height},
+                children);
+}
+
+NodeDef Hotspot(NodeProps props) {
+  props.mouseEnabled = true;
+  props.alpha = 0;
+  props.img = plain_image;
+  return Quad(props);
+}
+
+NodeDef ScrollList(NodeProps props, const NodeDef& content) {
+  props.mouseEnabled = true;
+  // clang-format off
+  return Entity(props, {
+      Quad({.name = "mask", .edges = flush, .anchor = Anchor::fill, .mask = true, .img = plain_image}),
+      content,
+      Entity({.name = "slider", .pivot = {1, 0.5}, .edges = {-6, -2, 0, 0}, .anchor = Anchor::up_right_edge,
+              .visible = false}, {
+          Quad({.name = "背景", .edges = flush, .anchor = Anchor::fill, .alpha = 128, .img = plain_image}),
+          Quad({.name = "按钮", .pivot = {0.5, 1}, .edges = flush, .anchor = Anchor::along_top,
+                .color = 0x000000, .alpha = 128, .img = plain_image}),
+      }),
+  }).with<c_scrollview>({.Horizontal = false, .Vertical = true, .Sensitivity = 10});
+  // clang-format on
+}
+
+NodeDef saying(const NodeDef& node, std::string_view word) {
+  return node.with<c_handle_click>(raises(event::通用_UI交互, word));
 }
 
 c_handle_click::Props raises(std::string_view event, std::string_view word) {

@@ -3,31 +3,22 @@
 #include "script/02_ui_view/common_nodes.hpp"
 #include "script/02_ui_view/views.hpp"
 #include "script/03_ui_component/c_dialogue.hpp"
-#include "ui/components/c_scrollview.hpp"
 
 namespace lanchuan {
 namespace {
 
 // clang-format off
 NodeDef option_list() {
-  return Entity({.name = "选项组", .pivot = {0.5, 1}, .edges = {-187, 273, -59, 16}, .mouseEnabled = true,
-                 .visible = false}, {
-      Quad({.name = "mask", .edges = flush, .anchor = Anchor::fill, .mask = true, .img = plain_image}),
+  return ScrollList(
+      {.name = "选项组", .pivot = {0.5, 1}, .edges = {-187, 273, -59, 16}, .visible = false},
       Layout({.name = "content", .pivot = {0.5, 1}, .edges = {0, 1, -65, 0}, .anchor = Anchor::along_top,
-              .layoutMode = LayoutMode::column, .spacing = 2}),
-      Entity({.name = "slider", .pivot = {1, 0.5}, .edges = {-6, -2, 0, 0}, .anchor = Anchor::up_right_edge,
-              .visible = false}, {
-          Quad({.name = "背景", .edges = flush, .anchor = Anchor::fill, .alpha = 128, .img = plain_image}),
-          Quad({.name = "按钮", .pivot = {0.5, 1}, .edges = flush, .anchor = Anchor::along_top,
-                .color = 0x000000, .alpha = 128, .img = plain_image}),
-      }),
-  }).with<c_scrollview>({.Horizontal = false, .Vertical = true, .Sensitivity = 10});
+              .layoutMode = LayoutMode::column, .spacing = 2}));
 }
 
 NodeDef option_row() {
   return Entity({.name = "选项模板", .edges = centred({460, 23}), .anchor = Anchor::top_centre,
                  .mouseEnabled = true, .visible = false}, {
-      Quad({.name = "背景", .edges = {0, 0, 1, -1}, .anchor = Anchor::fill, .color = 0xE08080, .alpha = 0,
+      Quad({.name = "背景", .edges = {0, 0, 1, -1}, .anchor = Anchor::fill, .color = highlight, .alpha = 0,
             .img = plain_image}),
       Label({.name = "文本", .pivot = {0, 0.5}, .edges = {0, 315, 0, 0}, .anchor = Anchor::up_left_edge,
              .autosize = Autosize::width, .font = 楷体(42), .align = Align::left, .style = text_style::black}),

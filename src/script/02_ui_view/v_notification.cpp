@@ -23,7 +23,7 @@ NodeDef confirm_button(const NodeProps& props) {
 
 NodeDef tip_box() {
   return Quad({.name = "提示框", .edges = box_edges, .img = picture::tip_box}, {
-      Quad({.name = "透明遮挡", .edges = whole_screen, .mouseEnabled = true, .alpha = 0, .img = plain_image}),
+      Hotspot({.name = "透明遮挡", .edges = whole_screen}),
       title(),
       Label({.name = "提示", .edges = {-320, 320, -100, 100}, .font = 楷体(48), .style = text_style::black}),
       Quad({.name = "等待", .edges = {164, 180, -48, -32}, .img = frame_list::wait_arrow}),

@@ -61,10 +61,8 @@ NodeDef gauge(std::string_view name, Color color) {
 NodeDef menu_strip() {
   NodeDefs hotspots;
   for (const auto& [word, left, right] : menu_words) {
-    hotspots.push_back(
-        Quad({.name = word, .edges = {left, right, 4, -4}, .anchor = Anchor::up_left_edge,
-              .mouseEnabled = true, .alpha = 0, .img = plain_image})
-            .with<c_handle_click>(raises(event::通用_UI交互, word)));
+    hotspots.push_back(saying(
+        Hotspot({.name = word, .edges = {left, right, 4, -4}, .anchor = Anchor::up_left_edge}), word));
   }
   return Quad({.name = "透明按钮", .edges = centred(menu_strip_size, {0, -52}), .img = picture::menu_strip},
               hotspots);

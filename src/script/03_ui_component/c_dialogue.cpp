@@ -3,6 +3,7 @@
 #include "framework/events/raising.hpp"
 #include "framework/runtime.hpp"
 #include "platform/text/node_text.hpp"
+#include "script/03_ui_component/rows_and_fields.hpp"
 #include "script/04_program/p_dialogue.hpp"
 #include "ui/screens.hpp"
 
@@ -12,11 +13,6 @@ namespace {
 constexpr double milliseconds_a_character = 50;
 
 }  // namespace
-
-std::optional<int> option_position(const Node& node) {
-  if (!node.name().starts_with(option_row_prefix)) return std::nullopt;
-  return parse_number(node.name().substr(option_row_prefix.size())).as<std::optional<int>>();
-}
 
 void c_dialogue::init() {
   背景 = node().child("背景");

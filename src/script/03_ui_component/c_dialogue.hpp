@@ -6,12 +6,6 @@
 
 namespace lanchuan {
 
-// An option's row is named this, followed by the option's position in its list.
-inline constexpr std::string_view option_row_prefix = "选项_";
-
-// The position that a row's name carries; nothing for any other node.
-std::optional<int> option_position(const Node& node);
-
 class c_dialogue : public ComponentClass<c_dialogue> {
  public:
   static constexpr std::string_view name = "c_dialogue";

@@ -2,7 +2,7 @@
 
 #include "framework/events/raising.hpp"
 #include "framework/runtime.hpp"
-#include "framework/text/utf8.hpp"
+#include "script/03_ui_component/rows_and_fields.hpp"
 #include "script/04_program/p_notification.hpp"
 #include "ui/components/c_button.hpp"
 #include "ui/screens.hpp"
@@ -37,12 +37,7 @@ void c_notification::update() {
   if (输入框->visible()) cutString();
 }
 
-void c_notification::cutString() {
-  const std::string& typed = 输入框输入->text();
-  if (std::cmp_greater(GF::getStrLen(typed), 输入框字数限制)) {
-    输入框输入->set_text(std::string(GF::utf8sub(typed, 1, 输入框字数限制)));
-  }
-}
+void c_notification::cutString() { keep_within(*输入框输入, 输入框字数限制); }
 
 void c_notification::click(Node& tar) {
   if (提示框->visible() && 等待->visible()) {

@@ -1,6 +1,9 @@
 #include "script/04_program/p_init.hpp"
 
+#include "framework/gf.hpp"
 #include "script/04_program/p_common/arithmetic.hpp"
+#include "script/04_program/p_common/interaction.hpp"
+#include "script/04_program/p_common/screens.hpp"
 #include "script/04_program/p_scene.hpp"
 
 namespace lanchuan {
@@ -10,6 +13,8 @@ void load_p_init() {
     运算_初始化随机数();
     场景系统_初始化();
     场景系统_初始化剧本();
+    GF::start_program(通用_UI交互响应);
+    通用_显示开始菜单();
   });
 }
 

@@ -4,6 +4,8 @@
 
 namespace lanchuan {
 
+void load_menu_handlers();
+void load_page_handlers();
 void load_n_dialogue();
 void load_n_notification();
 void load_scene_composition();

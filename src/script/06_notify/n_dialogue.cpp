@@ -4,6 +4,7 @@
 
 #include "platform/text/node_text.hpp"
 #include "script/03_ui_component/c_dialogue.hpp"
+#include "script/03_ui_component/rows_and_fields.hpp"
 #include "script/04_program/p_dialogue.hpp"
 #include "script/06_notify/handlers.hpp"
 
@@ -47,7 +48,7 @@ bool put_question(const c_dialogue& dialogue, const Question& question) {
 NodeRef add_option(const c_dialogue& dialogue, Node& list, std::size_t position, std::size_t number,
                    const std::string& option) {
   const NodeRef row = dialogue.选项模板->clone();
-  row->set_name(fmt::format("{}{}", option_row_prefix, position));
+  row->set_name(option_row_name(position));
   row->child("文本")->set_text(fmt::format("{}.{}", number, option));
   row->set_visible(true);
   list.add_child(row);

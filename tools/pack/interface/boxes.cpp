@@ -3,7 +3,7 @@
 #include "parts/land.hpp"
 #include "parts/mounting.hpp"
 #include "parts/trees.hpp"
-#include "script/01_data/resources/pictures.hpp"
+#include "script/01_data/resources/menu_pictures.hpp"
 
 namespace lanchuan::pack {
 namespace {
@@ -70,6 +70,11 @@ void add_common_boxes(Catalogue& catalogue) {
   catalogue.picture(picture::dialogue_box, {580, 147}, dialogue_box);
   catalogue.picture(picture::battle_dialogue_box, {420, 110}, plain_box);
   catalogue.picture(picture::tip_box, {389, 134}, plain_box);
+  catalogue.picture(picture::list_box, {390, 250}, [](Canvas& c) {
+    panel(c, {{}, c.size()}, 3, 2.5);
+    watermark(c, Box{{}, c.size()}.inset(6));
+    c.grain();
+  });
   catalogue.picture(picture::highlight_circle, {96, 96}, highlight_circle);
 }
 

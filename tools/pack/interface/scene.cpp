@@ -7,16 +7,12 @@
 namespace lanchuan::pack {
 namespace {
 
-Vec in_units(Size size) { return {size.width, size.height}; }
-
 void status_bar(Canvas& c) {
   const Box all{{0.5, 0.5}, c.size() - Vec{1, 1}};
   drop_shadow(c, rounded(all, 3), 1);
   lacquer(c, rounded(all, 3));
   paper_sheet(c, rounded(all.inset(2), 1.5));
-  const Box portrait =
-      Box::around(c.size() * 0.5 + Vec{status_portrait_at.x, -status_portrait_at.y},
-                  in_units(status_portrait_size));
+  const Box portrait = box_on(c, status_portrait_at, status_portrait_size);
   silk(c, {all.low + Vec{2, 2}, {portrait.high.x + 4, all.high.y - 2}}, paint::silk);
   lacquer(c, rounded(portrait.inset(-1.5), 1));
   for (const double y : {8.0, 68.5})

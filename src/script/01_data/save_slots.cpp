@@ -1,0 +1,136 @@
+#include "script/01_data/save_slots.hpp"
+
+#include <algorithm>
+#include <ctime>
+
+#include <fmt/core.h>
+
+#include "framework/gf.hpp"
+#include "framework/log/log.hpp"
+#include "framework/save/save_paths.hpp"
+#include "framework/save/snapshot.hpp"
+#include "platform/host/compression.hpp"
+#include "script/01_data/views/game_record.hpp"
+
+namespace lanchuan {
+namespace {
+
+// A file may be forged, so all of this reads only held fields: a behaviour could run a program.
+
+// The fields that play writes, in whichever record they stand. The attributes are whole too.
+constexpr std::string_view whole_fields[] = {
+    "数量",   "修炼层数", "装备加力道", "装备加护体",   "图标",         "头像", "需集气",
+    "需内力", "值",       "商店",       "当前音效通道", "当前背景音乐", "lv"};
+constexpr std::string_view text_fields[] = {
+    "名称", "姓名", "姓", "名", "门派", "称号", "主角门派", "当前选择武功类型", "force", "date"};
+
+bool is_among(const auto& names, const Value& key) {
+  return key.is_text() && std::ranges::count(names, key.as_text()) > 0;
+}
+
+bool has_sound_types(const Table& record) {
+  return std::ranges::all_of(record.fields(), [](const auto& field) {
+    const auto& [key, value] = field;
+    if (is_among(whole_fields, key) || is_among(names_of(属性{}), key))
+      return value.exact_integer().has_value();
+    if (is_among(text_fields, key)) return value.is_text();
+    if (key == "允许剧本事件") return value.is_boolean();
+    return !key.is_text() || !key.as_text().starts_with(GF::esc);
+  });
+}
+
+// Loading runs it, so it must name a scenario and no other program.
+bool is_scenario(const Value& spec) {
+  if (!spec.is_table() || !has_sound_types(*spec.as_table())) return false;
+  const Value& program = spec.as_table()->raw_get(1);
+  return spec.as_table()->raw_get("n") == 0 && program.is_text() &&
+         program.as_text().starts_with("剧情_");
+}
+
+// She lacks nothing that a new heroine has, and what she wears is among the game's own items.
+bool is_heroine(const Value& value, const Value& items) {
+  if (!value.is_table() || !has_sound_types(*value.as_table())) return false;
+  const Table& heroine = *value.as_table();
+  const auto is_worn_item = [&](const Value& worn) {
+    return worn.is_nothing() ||
+           (worn.is_table() && items.is_table() &&
+            items.as_table()->raw_get(worn.as_table()->raw_get("name")) == worn);
+  };
+  return is_worn_item(heroine.raw_get("武器")) && is_worn_item(heroine.raw_get("防具")) &&
+         std::ranges::all_of(GF::QueryStaticByName(GameRecord::id)["主角"].as_table()->fields(),
+                             [&](const auto& field) { return heroine.holds(field.first); });
+}
+
+bool is_playable(const Value& snapshot) {
+  if (!GF::is_usable_snapshot(snapshot)) return false;
+  const Table& tables = *snapshot.as_table()->raw_get(1).as_table();
+  for (const auto& [table, records] : tables.fields()) {
+    for (const auto& [id, record] : records.as_table()->fields()) {
+      if (!has_sound_types(*record.as_table())) return false;
+    }
+  }
+
+  const Value& base = tables.raw_get("o_base");
+  if (!base.is_table() || !base.as_table()->holds(GameRecord::id)) return false;
+  const Table& game = *base.as_table()->raw_get(GameRecord::id).as_table();
+  for (const char* field : {"当前剧本", "下个剧本"}) {
+    if (game.holds(field) && !is_scenario(game.raw_get(field))) return false;
+  }
+  return is_heroine(game.raw_get("主角"), tables.raw_get("o_item"));
+}
+
+SaveSlot slot_from(const std::string& bytes) {
+  const SaveSlot damaged{.state = SaveSlot::State::damaged};
+  const std::optional<std::string> plain = decompress(bytes);
+  const Value value =
+      plain ? unpersist(*plain, GF::snapshot_permanents()).value_or(Value()) : Value();
+  if (!value.is_table() || !has_sound_types(*value.as_table())) return damaged;
+
+  const Table& record = *value.as_table();
+  SaveSlot slot{.state = SaveSlot::State::read, .savedata = record.raw_get("savedata")};
+  if (record.holds("savedata") && !is_playable(slot.savedata)) return damaged;
+  if (record.holds("lv")) slot.lv = *record.raw_get("lv").exact_integer();
+  if (record.holds("force")) slot.force = record.raw_get("force").as_text();
+  if (record.holds("date")) slot.date = record.raw_get("date").as_text();
+  return slot;
+}
+
+std::string local_date() {
+  const std::time_t now = GF::host().clock.calendar_time();
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  return {text, std::strftime(text, sizeof text, "%Y.%m.%d  %H:%M:%S", &local)};
+}
+
+}  // namespace
+
+std::filesystem::path slot_path(int slot) {
+  return GF::GetSavePath(fmt::format("R_QV_{}.sav", slot));
+}
+
+SaveSlot read_slot(int slot) {
+  const std::filesystem::path path = slot_path(slot);
+  if (!GF::host().files.file_exists(path)) return {};
+  return slot_from(GF::host().files.read(path).value_or(""));
+}
+
+bool write_slot(int slot) try {
+  const Heroine heroine = 主角();
+  const Value record = make_record({{"name", heroine.姓名()},
+                                    {"lv", heroine.等级()},
+                                    {"force", heroine.门派()},
+                                    {"date", local_date()},
+                                    {"savedata", GF::save_ofile()}});
+  const std::string bytes = compress(persist(record, GF::snapshot_permanents()));
+  // Better to say so now than to replace a good file with one that would not load.
+  if (slot_from(bytes).savedata.is_nothing()) throw ScriptError("the game's records are unsound");
+  if (!GF::host().files.write(slot_path(slot), bytes))
+    throw ScriptError("the file cannot be written");
+  return true;
+} catch (const ScriptError& error) {
+  GF::Log(LogType::ERROR, {fmt::format("slot {} was not saved: {}", slot, error.what())});
+  return false;
+}
+
+}  // namespace lanchuan

@@ -1,0 +1,28 @@
+// The slot files. Each holds one record, persisted and compressed: a summary of the game, and the
+// snapshot of its records.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/value/value.hpp"
+
+namespace lanchuan {
+
+struct SaveSlot {
+  enum class State { empty, damaged, read };
+
+  State state = State::empty;
+  std::int64_t lv = 0;
+  std::string force = "无门派";
+  std::string date;
+  // Checked whole, and ready for `load_ofile`. Nothing if there is no game to load.
+  Value savedata;
+};
+
+// The slots count from 1.
+std::filesystem::path slot_path(int slot);
+SaveSlot read_slot(int slot);
+// A failure is logged, and leaves the former file whole.
+[[nodiscard]] bool write_slot(int slot);
+
+}  // namespace lanchuan

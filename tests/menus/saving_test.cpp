@@ -1,0 +1,125 @@
+#include "framework/save/snapshot.hpp"
+#include "menus/menu_rig.hpp"
+#include "platform/host/compression.hpp"
+#include "script/01_data/save_slots.hpp"
+
+namespace lanchuan {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+// A game played a little and saved in the second slot.
+std::string saved_game() {
+  MenuRig game;
+  game.begin_game();
+  通用_变更物品数量(item::铁剑, 1);
+  通用_变更人物属性(属性::等级, 方式::设为, 5);
+  游戏数据().set_允许剧本事件(true);
+  game.click("物品").click("物品1").click("关闭").click("存档").click_at(320, 236);
+  EXPECT_THAT(game.text("存档二"),
+              MatchesRegex(R"(记录二   5级 无门派[0-9]{4}\.[0-9]{2}\.[0-9]{2}  [0-9:]{8})"));
+  EXPECT_EQ(game.text("存档一"), "记录一  未使用");
+  game.click_at(320, 343).click("人物");
+  EXPECT_TRUE(game.shows("人物界面"));
+  return game.host().files.read("save/single/272367617/R_QV_2.sav").value();
+}
+
+void put_in_slot(int slot, std::string_view bytes) {
+  ASSERT_TRUE(GF::host().files.write(slot_path(slot), bytes));
+}
+
+TEST(Saving, AnotherRunGoesOnWithWhatSheWore) {
+  const std::string bytes = saved_game();
+  MenuRig game;
+  put_in_slot(3, bytes);
+  game.click_at(295, 360).click_at(320, 180);
+  EXPECT_TRUE(game.shows("读取记录"));
+
+  game.click_at(320, 292).run_until_shown("主界面");
+  EXPECT_EQ(game.text("主界面/姓名"), "叶澜");
+  EXPECT_FALSE(场景系统_检查能否触发事件());
+  EXPECT_EQ(主角().武器(), Item(item::铁剑));
+  game.click("物品");
+  EXPECT_EQ(game.text("网格"), "铁剑武");
+}
+
+TEST(Saving, ADamagedOrForgedFileChangesNothing) {
+  const std::string bytes = saved_game();
+  MenuRig game;
+  const auto forged = [&](const std::function<void(Table & game_record)>& change) {
+    const Value record = *unpersist(*decompress(bytes), GF::snapshot_permanents());
+    change(*record["savedata"][1]["o_base"][GameRecord::id].as_table());
+    return compress(persist(record, GF::snapshot_permanents()));
+  };
+  const auto her = [&](const char* field, const Value& value) {
+    return forged([&](Table& record) { record.raw_get("主角").as_table()->raw_set(field, value); });
+  };
+  std::string flipped = bytes;
+  flipped[bytes.size() / 2] ^= 4;
+
+  const std::string files[] = {
+      "",
+      bytes.substr(0, bytes.size() - 3),
+      flipped,
+      "not a save at all",
+      compress(persist(42)),
+      compress(persist(make_record({{"lv", "五"}}))),
+      compress(persist(make_record(
+          {{"savedata", make_list({make_record({{"o_other", make_list()}}), make_list()})}}))),
+      her("生命", "满"),
+      her("姓名", {}),
+      her("武器", make_record({{"name", item::铁剑}})),
+      her("__防具", "通用_退出游戏"),
+      forged([](Table& record) { record.raw_set("主角", 1); }),
+      forged([](Table& record) { record.raw_set("当前剧本", make_fargo("通用_退出游戏")); }),
+  };
+  const Heroine before = 主角();
+  for (const std::string& file : files) {
+    SCOPED_TRACE(&file - files);
+    put_in_slot(1, file);
+    game.click("风起云涌").click("存档一");
+    EXPECT_EQ(game.text("存档一"), "记录一  已损坏");
+    EXPECT_EQ(主角(), before);
+    game.click("取消");
+  }
+
+  put_in_slot(1, forged([](Table&) {}));
+  game.click("风起云涌").click("存档一").run_until_shown("主界面");
+}
+
+TEST(Saving, AFailureIsShownAndLoggedAndKeepsTheFormerSave) {
+  MenuRig game;
+  game.begin_game().click("存档").click("存档一").click("取消");
+  const std::string former = game.host().files.read(slot_path(1)).value();
+  bool reported = false;
+  game.start([&] {
+    GF::wait1(Pattern{.name = "存档_操作结束"});
+    reported = true;
+  });
+
+  // Nobody, not even root, can put a file in a folder's place.
+  std::filesystem::create_directories(slot_path(2) / "in the way");
+  game.click("存档").click("存档二");
+  EXPECT_THAT(game.text("存档二"), HasSubstr("保存失败"));
+  EXPECT_THAT(game.take_errors(), Contains(HasSubstr("slot 2 was not saved")));
+
+  主角().to_value().as_table()->set("银两", "许多");
+  game.click("存档一");
+  EXPECT_THAT(game.text("存档一"), MatchesRegex(".*无门派.*保存失败"));
+  EXPECT_THAT(game.take_errors(), Contains(HasSubstr("slot 1 was not saved")));
+  EXPECT_EQ(game.host().files.read(slot_path(1)), former);
+  EXPECT_FALSE(reported);
+}
+
+TEST(Saving, ARestClosesThePageAndFreesTheButtons) {
+  MenuRig game;
+  game.begin_game().click("存档").press_key('\t');
+  EXPECT_FALSE(game.shows("存档界面"));
+  game.click("人物");
+  EXPECT_TRUE(game.shows("人物界面"));
+}
+
+}  // namespace
+}  // namespace lanchuan

@@ -1,0 +1,91 @@
+#include "menus/menu_rig.hpp"
+#include "script/03_ui_component/c_notification.hpp"
+#include "script/04_program/p_dialogue.hpp"
+#include "script/04_program/p_notification.hpp"
+
+namespace lanchuan {
+namespace {
+
+TEST(StartMenu, MakesAHeroineAndStartsThePrologue) {
+  MenuRig game;
+  game.click_at(245, 360).click_at(150, 70).type("欧阳锋").click_at(520, 430);
+  EXPECT_TRUE(game.shows("请玩家确定姓名不为空！！！"));
+  game.click("提示框/确定").click_at(260, 70).type("澜");
+
+  game.click("选择头像").wheel("头像列表/列表", -200).run_for(500).click("头像列表/98");
+  EXPECT_FALSE(game.shows("头像列表"));
+  const std::string first_roll = game.text("调整属性/属性");
+  game.click("随机属性");
+  EXPECT_NE(game.text("调整属性/属性"), first_roll);
+  EXPECT_EQ(game.text("调整属性/属性/悟性"), std::to_string(主角().悟性()));
+
+  game.click_at(520, 430).run_until_shown("主界面");
+  EXPECT_EQ(主角().姓名(), "欧阳澜");
+  EXPECT_EQ(game.node("主界面/头像")->img(), ResourceId{0x56020062});
+  EXPECT_FALSE(game.shows("v_game_start"));
+}
+
+TEST(StartMenu, NoClickReachesAButtonThatIsCovered) {
+  MenuRig game;
+  game.click("初入江湖").click_at(395, 360);
+  EXPECT_FALSE(game.has_quit());
+
+  game.click("姓名_姓")
+      .type("叶")
+      .click("姓名_名")
+      .type("澜")
+      .click("确定属性")
+      .run_until_shown("主界面");
+  const Point save_word = Target("存档").aim(game.engine());
+  game.run([] { 通用_显示结束菜单(); }).click(save_word);
+  EXPECT_FALSE(game.shows("存档界面"));
+
+  game.run_until_shown("重新开始").click("重新开始").run_until_shown("封剑归隐").click_at(395, 360);
+  EXPECT_TRUE(game.has_quit());
+}
+
+TEST(GameOver, ClosesTheSavePageSoThatStartingAgainWorksEveryTime) {
+  MenuRig game;
+  for (int lost = 0; lost < 2; ++lost) {
+    game.begin_game().click("存档").run([] { 通用_显示结束菜单(); });
+    EXPECT_FALSE(game.shows("存档界面"));
+    game.run_until_shown("重新开始");
+    EXPECT_EQ(game.node("v_game_over")->color(), no_tint);
+    game.click("重新开始").run_until_shown("初入江湖");
+    EXPECT_FALSE(game.shows("v_game_over") || game.shows("调整属性"));
+  }
+  EXPECT_EQ(game.arrivals, 2);
+}
+
+TEST(Quitting, LeavesNothingOfTheStoryOverTheTitle) {
+  const std::pair<const char*, std::function<void()>> episodes[] = {
+      {"v_grocery", [] { 通用_显示商店({"铁剑|极普通的一柄剑|28"}); }},
+      {"v_dialogue", [] { 对话系统_显示主角对话("且慢"); }},
+      {"输入框", [] { 通知系统_显示输入框并等待(); }},
+      {"全屏字幕", [] { 通知系统_显示全屏字幕("十年之后"); }},
+  };
+  for (const auto& [left_open, episode] : episodes) {
+    SCOPED_TRACE(left_open);
+    MenuRig game;
+    game.episode = episode;
+    game.begin_game();
+    ASSERT_TRUE(game.shows(left_open));
+    // In play the question comes first and the story goes on beneath it.
+    game.run([] { GF::trig_event("通用_UI交互", "退出"); })
+        .run_until_shown("你真的决定退出江湖吗？");
+    notification_screen().end_tip("确定");
+    game.run_until_shown("初入江湖");
+    EXPECT_FALSE(game.shows(left_open) || game.shows("主界面"));
+  }
+
+  MenuRig game;
+  game.begin_game().click("退出").click("提示框/取消");
+  EXPECT_TRUE(game.shows("主界面"));
+  主角().set_头像(ResourceId{0x56020006});
+  game.click("退出").click("提示框/确定").run_until_shown("初入江湖").click("初入江湖");
+  EXPECT_EQ(game.node("调整属性/头像")->img(), ResourceId{0x56020001});
+  EXPECT_EQ(game.text("姓名_姓"), "叶");
+}
+
+}  // namespace
+}  // namespace lanchuan
