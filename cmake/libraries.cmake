@@ -8,6 +8,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(FONTS REQUIRED IMPORTED_TARGET freetype2 fontconfig)
+pkg_check_modules(WEB REQUIRED IMPORTED_TARGET libcurl>=7.87 gumbo)
+find_library(LITEHTML_LIBRARY litehtml REQUIRED)
 
 pkg_check_modules(PAINT REQUIRED IMPORTED_TARGET cairo fontconfig)
 find_library(LAME_LIBRARY mp3lame REQUIRED)

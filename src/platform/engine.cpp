@@ -12,6 +12,7 @@
 #include "platform/resource/images.hpp"
 #include "platform/text/fonts.hpp"
 #include "platform/text/node_text.hpp"
+#include "platform/web/web_views.hpp"
 
 namespace lanchuan {
 namespace {
@@ -44,6 +45,7 @@ Engine::Engine(Host& host, Scripts scripts)
       audio_(std::make_unique<Audio>(*this)),
       tweens_(std::make_unique<Tweens>(*this)),
       input_(std::make_unique<Input>(*this)),
+      web_views_(std::make_unique<WebViews>(*this)),
       stage_(Node::make(*this, NodeKind::group)) {
   stage_->set_name("stage");
 }
@@ -62,6 +64,7 @@ void Engine::run_frame() {
   deliver_to(select(stage_, [](const Node& node) { return !node.components().empty(); }),
              [](Component& component) { component.update(); });
   settle();
+  web_views_->advance();
 }
 
 void Engine::animate() {

@@ -18,6 +18,7 @@ class FrameLists;
 class Images;
 class Input;
 class Tweens;
+class WebViews;
 
 class Engine {
  public:
@@ -45,6 +46,7 @@ class Engine {
   Audio& audio() const { return *audio_; }
   Tweens& tweens() const { return *tweens_; }
   Input& input() const { return *input_; }
+  WebViews& web_views() const { return *web_views_; }
 
   void set_frame_callback(std::function<void(double time)> callback);
 
@@ -90,6 +92,7 @@ class Engine {
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<Tweens> tweens_;
   std::unique_ptr<Input> input_;
+  std::unique_ptr<WebViews> web_views_;
   NodeRef stage_;
 };
 

@@ -49,10 +49,12 @@ void load_actions_and_handlers() {
 }
 
 void load_screens() {
+  GF::define_screen("v_bulletin", v_bulletin);
   GF::define_screen("v_dialogue", v_dialogue);
   GF::define_screen("v_game_over", v_game_over);
   GF::define_screen("v_game_start", v_game_start);
   GF::define_screen("v_grocery", v_grocery);
+  GF::define_screen("v_info", v_info);
   GF::define_screen("v_mainpanel", v_mainpanel);
   GF::define_screen("v_notification", v_notification);
   GF::define_screen("v_scene", v_scene);

@@ -15,9 +15,11 @@
 #include "script/01_data/fight_models.hpp"
 #include "script/01_data/resources/frame_lists.hpp"
 #include "script/01_data/resources/icons.hpp"
-#include "script/01_data/resources/pictures.hpp"
+#include "script/01_data/resources/menu_pictures.hpp"
+#include "script/01_data/resources/scene_pictures.hpp"
 #include "support/game_driver.hpp"
 #include "ui/prefabs/pictures.hpp"
+#include "ui/screen_definition.hpp"
 
 namespace lanchuan {
 namespace {
@@ -149,6 +151,25 @@ TEST_F(Resources, TheSharedInterfacePicturesLoadAndTheFramesAreHollow) {
     const Bitmap bitmap = images.load(frame).value();
     EXPECT_EQ(bitmap.rgba[(bitmap.height / 3 * bitmap.width + bitmap.width / 2) * 4 + 3], 0);
   }
+}
+
+TEST_F(Resources, EveryScreenHasItsPictures) {
+  const std::function<void(const Node&)> load_all = [&](const Node& node) {
+    if (node.img() && bits_of(*node.img()) >> 16 == 0x5601) images.load(*node.img());
+    for (const NodeRef& child : node.children()) load_all(*child);
+  };
+  for (const char* screen : {"v_bulletin", "v_dialogue", "v_game_over", "v_game_start", "v_grocery",
+                             "v_info", "v_mainpanel", "v_notification", "v_scene"}) {
+    load_all(*GF::load_screen(screen));
+  }
+
+  // Those that only play puts there.
+  for (std::uint32_t i = 0; i < std::size(start_menu::words); ++i)
+    images.load(start_menu::word_pictures(i).hover);
+  images.load(picture::restart.pressed);
+  expect_distinct({sign::宅院, sign::衙门, sign::武馆, sign::酒楼, sign::医馆}, {40, 40});
+  expect_distinct(numbered(bits_of(picture::layer_badge(0)), bits_of(picture::layer_badge(5))),
+                  {16, 16});
 }
 
 TEST_F(Resources, TheRealMixerPlaysEverySound) {

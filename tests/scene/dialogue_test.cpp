@@ -67,6 +67,15 @@ TEST_F(Dialogue, AnOptionBeyondTheBoxIsScrolledToAndKeepsItsPosition) {
   }
 }
 
+TEST_F(Dialogue, ALongQuestionIsSqueezedOntoOneLine) {
+  game.start([] { 对话系统_显示主角选项("问", {"答"}); });
+  const NodeRef question = game.node("对白");
+  const double one_line = question->height();
+  game.click("1.答").start([] { 对话系统_显示主角选项(repeated("问", 30), {"答"}); });
+  EXPECT_EQ(question->height(), one_line);
+  EXPECT_NEAR(question->width() * question->scaleX(), 441, 1);
+}
+
 TEST_F(Dialogue, ItTakesTheClicksMeantForThePlaceBehindIt) {
   bool person_clicked = false;
   game.start([&] {

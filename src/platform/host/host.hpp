@@ -36,6 +36,8 @@ struct Host {
   std::filesystem::path resource_folder;
   // Null for a silent game.
   AudioOutput* audio = nullptr;
+  // Where the announcements come from, as "name" or "name:port". With none, nothing is fetched.
+  std::string bulletin_host;
 
   int platform_number = desktop_platform;
   bool in_editor = false;

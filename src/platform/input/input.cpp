@@ -6,6 +6,7 @@
 #include "platform/engine.hpp"
 #include "platform/input/hit_test.hpp"
 #include "platform/text/node_text.hpp"
+#include "platform/web/web_views.hpp"
 
 namespace lanchuan {
 namespace {
@@ -36,6 +37,7 @@ void Input::deliver_frame() {
 NodeRef Input::hit_test(Point point) const {
   // What sticks out of the stage is not drawn.
   if (!engine_.stage()->rect().contains(point)) return nullptr;
+  if (engine_.web_views().under(point)) return nullptr;
   return node_under(engine_.stage(), point);
 }
 
@@ -110,6 +112,7 @@ Input::Turn Input::serve(const ButtonReleased& event) {
 
 Input::Turn Input::serve(const WheelTurned& event) {
   move_pointer(event.at);
+  if (WebView* view = engine_.web_views().under(event.at)) view->turn_wheel(event.steps);
   const NodeRef tar = hovered_.lock();
   for (int step = 0; step < std::abs(event.steps); ++step) {
     send(tar, event.steps > 0 ? &Component::mouseWheelUp : &Component::mouseWheelDown);

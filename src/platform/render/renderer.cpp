@@ -18,8 +18,9 @@ void Renderer::draw(Engine& engine, PixelSize window) {
 
   pictures_.begin_frame();
   canvas_.begin(window, letterbox);
-  draw_subtree(stage,
-               {.transform = {.xx = stage_scale_.x, .yy = stage_scale_.y}, .clip = &whole_stage});
+  const Pen pen{.transform = {.xx = stage_scale_.x, .yy = stage_scale_.y}, .clip = &whole_stage};
+  draw_subtree(stage, pen);
+  page_painter_.paint(engine, pen);
   canvas_.flush();
 }
 

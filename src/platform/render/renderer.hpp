@@ -1,6 +1,7 @@
 // Draws an engine's node tree with OpenGL ES 2, into whatever surface its context has.
 #pragma once
 
+#include "platform/render/page_painter.hpp"
 #include "platform/render/text_painter.hpp"
 
 namespace lanchuan {
@@ -29,6 +30,7 @@ class Renderer {
   GlyphAtlas atlas_{canvas_};
   PicturePainter picture_painter_{canvas_, pictures_};
   TextPainter text_painter_{canvas_, atlas_, picture_painter_};
+  PagePainter page_painter_{canvas_, atlas_, picture_painter_};
 
   // Tells one engine from the next, which may come to lie at the same address.
   std::weak_ptr<Node> stage_;

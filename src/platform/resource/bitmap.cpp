@@ -22,6 +22,16 @@ std::uint32_t big_endian(std::string_view bytes) {
   return number;
 }
 
+std::optional<Bitmap> bitmap_of(Surface surface) {
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) return std::nullopt;
+  // Rows of four-byte pixels have no padding.
+  const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+  return Bitmap{surface->w, surface->h, {pixels, pixels + surface->pitch * surface->h}};
+}
+
 }  // namespace
 
 std::optional<PixelRect> png_extent(const std::filesystem::path& file) {
@@ -39,14 +49,23 @@ std::optional<PixelRect> png_extent(const std::filesystem::path& file) {
 
 std::optional<Bitmap> load_png(const std::filesystem::path& file) {
   if (!png_extent(file)) return std::nullopt;
-  Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  return bitmap_of(Surface(IMG_Load(file.c_str()), SDL_FreeSurface));
+}
+
+std::optional<Bitmap> decode_picture(std::string_view bytes) {
+  constexpr int longest_foreign_side = 4096;
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+      SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  SDL_RWops* const file = source.get();
+  if (!file || !(IMG_isPNG(file) || IMG_isJPG(file) || IMG_isGIF(file) || IMG_isWEBP(file))) {
+    return std::nullopt;
   }
-  if (!surface) return std::nullopt;
-  // Rows of four-byte pixels have no padding.
-  const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
-  return Bitmap{surface->w, surface->h, {pixels, pixels + surface->pitch * surface->h}};
+  Surface surface(IMG_Load_RW(file, 0), SDL_FreeSurface);
+  if (!surface || std::min(surface->w, surface->h) <= 0 ||
+      std::max(surface->w, surface->h) > longest_foreign_side) {
+    return std::nullopt;
+  }
+  return bitmap_of(std::move(surface));
 }
 
 bool save_png(const Bitmap& bitmap, const std::filesystem::path& file) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace lanchuan {
@@ -24,6 +25,10 @@ struct PixelRect {
 // Each gives nothing for a file that is missing or broken. `png_extent` reads only the header.
 std::optional<Bitmap> load_png(const std::filesystem::path& file);
 std::optional<PixelRect> png_extent(const std::filesystem::path& file);
+
+// From the bytes of a PNG, JPEG, GIF or WebP file that somebody else made. Nothing if it is broken
+// or too large for a texture.
+std::optional<Bitmap> decode_picture(std::string_view bytes);
 
 // Makes the file's folder if need be, and answers whether the file was written.
 bool save_png(const Bitmap& bitmap, const std::filesystem::path& file);

@@ -53,7 +53,7 @@ NodeDef styles_page() {
         Quad({.name = "图标", .edges = {-98, -62, -18, 18}, .img = picture::empty_slot}),
         TextQuad({.name = "名称", .pivot = {0, 0.5}, .edges = {-59, 201, -32, 32}, .scale = 0.5, .shadow = hard,
                   .font = 行书(52), .align = Align::left, .wordSpace = -1, .style = text_style::black}),
-        TextQuad({.name = "等级", .edges = line(71, 98, 0), .scale = 0.5, .shadow = hard, .font = 行书(52),
+        TextQuad({.name = "等级", .edges = line(70, 97, 0), .scale = 0.5, .shadow = hard, .font = 行书(52),
                   .align = Align::right}),
     }));
   }

@@ -5,10 +5,12 @@
 
 namespace lanchuan {
 
+NodeDef v_bulletin();
 NodeDef v_dialogue();
 NodeDef v_game_over();
 NodeDef v_game_start();
 NodeDef v_grocery();
+NodeDef v_info();
 NodeDef v_mainpanel();
 NodeDef v_notification();
 NodeDef v_scene();

@@ -21,6 +21,7 @@ enum class Look { normal, hover, pressed };
 void add_button(Catalogue& catalogue, const ButtonPictures& ids, Vec size,
                 const std::function<void(Canvas&, Look)>& paint);
 
+void add_announcement_pictures(Catalogue& catalogue);
 void add_common_buttons(Catalogue& catalogue);
 void add_common_boxes(Catalogue& catalogue);
 void add_game_over(Catalogue& catalogue);

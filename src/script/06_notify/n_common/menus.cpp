@@ -2,6 +2,7 @@
 #include "framework/actions/node_motion.hpp"
 #include "framework/gf.hpp"
 #include "framework/text/split.hpp"
+#include "script/03_ui_component/c_bulletin.hpp"
 #include "script/03_ui_component/c_game_start.hpp"
 #include "script/03_ui_component/c_grocery.hpp"
 #include "script/03_ui_component/c_mainpanel.hpp"
@@ -88,6 +89,9 @@ void load_menu_handlers() {
   });
   GF::define_handler(通用_显示结束菜单, show_game_over);
   GF::define_handler(通用_关闭结束菜单, [] { fade_away("v_game_over"); });
+  GF::define_handler(通用_显示公告,
+                     [] { GF::screen<c_bulletin>("v_bulletin").setData(bulletin_address()); });
+  GF::define_handler(通用_关闭公告, [] { GF::removeUI("v_bulletin"); });
   GF::define_handler(通用_显示商店界面, show_shop);
   GF::define_handler(通用_收起剧情界面, clear_away_story);
 }

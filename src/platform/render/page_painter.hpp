@@ -1,0 +1,31 @@
+// Draws the web views: the part of each one's page that is scrolled into it, and a scroll bar.
+#pragma once
+
+#include "platform/render/glyph_atlas.hpp"
+#include "platform/render/picture_painter.hpp"
+#include "platform/web/web_view.hpp"
+
+namespace lanchuan {
+
+class PagePainter {
+ public:
+  PagePainter(Canvas& canvas, GlyphAtlas& atlas, PicturePainter& boxes)
+      : canvas_(canvas), atlas_(atlas), boxes_(boxes) {}
+
+  // With the stage's pen, once a frame.
+  void paint(Engine& engine, const Pen& pen);
+
+ private:
+  void paint_view(const WebView& view, Fonts& fonts, Pen pen);
+  void paint_mark(const PageMark& mark, Fonts& fonts, Pen pen);
+  void paint_words(const PageMark::Words& words, const Edges& box, Fonts& fonts, const Pen& pen);
+  void paint_picture(const PageMark::Picture& bitmap, const Edges& box, const Pen& pen);
+
+  Canvas& canvas_;
+  GlyphAtlas& atlas_;
+  PicturePainter& boxes_;
+  // Each is kept until its page has gone.
+  std::map<std::weak_ptr<const Bitmap>, Picture, std::owner_less<>> pictures_;
+};
+
+}  // namespace lanchuan

@@ -1,0 +1,186 @@
+// The announcement with its web view, and the frame-rate overlay.
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "framework/gf.hpp"
+#include "platform/render/offscreen.hpp"
+#include "platform/web/page_load.hpp"
+#include "script/03_ui_component/c_bulletin.hpp"
+#include "support/game_driver.hpp"
+#include "support/loopback_server.hpp"
+#include "ui/screens.hpp"
+
+namespace lanchuan {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::string news(announcement_path);
+
+struct Announcement : testing::Test {
+  Announcement() { save_png({1, 1, {200, 0, 0, 255}}, red_picture); }
+
+  void open(const std::string& host) {
+    game.host().bulletin_host = host;
+    GF::screen<c_bulletin>("v_bulletin").setData(bulletin_address());
+    game.frame();
+  }
+  // The fetch takes real time, which the game's clock knows nothing of.
+  void wait_until(const std::function<bool()>& done) {
+    game.run_until([&] { return std::this_thread::sleep_for(2ms), done(); });
+  }
+  std::string read(const std::string& host) {
+    open(host);
+    wait_until([&] { return !view().is_loading(); });
+    return view().page().text();
+  }
+
+  const std::map<WebHandle, WebView>& views() { return game.engine().web_views().all(); }
+  const WebView& view() { return views().at(*GF::screen<c_bulletin>("v_bulletin").webIndex); }
+
+  bool red_at(int x, int y) {
+    const Bitmap frame = Offscreen(640, 480).render(game.engine());
+    const auto pixel = frame.rgba.begin() + 4 * (y * frame.width + x);
+    return pixel[0] == 200 && pixel[1] == 0;
+  }
+
+  TemporaryFolder folder;
+  std::filesystem::path red_picture = folder.path() / "red.png";
+  GameDriver game;
+};
+
+TEST_F(Announcement, ShowsThePageWithItsPicturesAndScrollsIt) {
+  std::ifstream file(red_picture, std::ios::binary);
+  const LoopbackServer server({
+      {news,
+       {"<link rel=stylesheet href=/a.css><script>document.write('脚本')</script>"
+        "<img src=red.png width=100 height=100><p>华山论剑<p class=old>旧闻"}},
+      {"/a.css", {"p { height: 900px } .old { display: none }"}},
+      {news + "red.png", {{std::istreambuf_iterator<char>(file), {}}}},
+  });
+  EXPECT_EQ(read(server.host()), "华山论剑");
+  EXPECT_THAT(server.requests(), ElementsAre(news, "/a.css", news + "red.png"));
+  EXPECT_TRUE(red_at(200, 100));
+
+  game.wheel(from_top_left(60, 200), -3);
+  EXPECT_EQ(view().scroll(), 0);
+  game.wheel(from_top_left(300, 200), -100);
+  EXPECT_EQ(view().scroll(), view().page().height - 364);
+  EXPECT_FALSE(red_at(200, 100));
+  game.wheel(from_top_left(300, 200), 100);
+  EXPECT_EQ(view().scroll(), 0);
+
+  GF::removeUI("v_bulletin");
+  EXPECT_FALSE(red_at(200, 100));
+  EXPECT_EQ(read(server.host()), "华山论剑");
+  EXPECT_EQ(server.requests().size(), 6);
+}
+
+TEST_F(Announcement, LiesExactlyOverItsPlaceholder) {
+  for (const auto& [platform, placement] :
+       {std::pair{1, PageRect{311, -44, 786, 728}}, {2, PageRect{155.5, 38, 393, 364}}}) {
+    game.host().platform_number = platform;
+    open("");
+    EXPECT_EQ(view().placement(), placement);
+    EXPECT_EQ(view().rect(), (Edges{155.5, 548.5, 78, 442}));
+  }
+  game.host().platform_number = 1;
+  game.engine().set_screen_size({1000, 480});
+  game.frame();
+  EXPECT_NEAR(view().placement().x, 393.25, 1e-9);
+  EXPECT_NEAR(view().rect().left, 500 - 164.5, 1e-9);
+}
+
+TEST_F(Announcement, OpensFromTheTitleAndCoversItUntilSheLeaves) {
+  const LoopbackServer server({{news, {"<p>华山论剑"}}});
+  game.host().bulletin_host = server.host();
+  game.run_until_shown("群英荟萃").click_at(345, 360);
+  wait_until([&] { return !view().is_loading(); });
+  EXPECT_EQ(view().page().text(), "华山论剑");
+
+  game.click_at(395, 415);
+  EXPECT_FALSE(game.has_quit());
+  game.click("离开");
+  EXPECT_TRUE(views().empty());
+  game.click_at(395, 415);
+  EXPECT_TRUE(game.has_quit());
+}
+
+TEST_F(Announcement, SaysSoWhenNoHostIsSet) {
+  EXPECT_THAT(read(""), HasSubstr("尚未设置"));
+  game.host().bulletin_host = "news.example";
+  EXPECT_EQ(bulletin_address(), "https://news.example/pvk/orsa/");
+}
+
+TEST_F(Announcement, SaysSoWhenThePageCannotBeHad) {
+  std::string nested;
+  while (nested.size() < 20'000) nested += "<span>";
+  const LoopbackServer::Answer answers[] = {
+      {"出错了", "500 Internal Server Error"},
+      {"", "302 Found\r\nLocation: " + news},
+      {"", "302 Found\r\nLocation: file://" + red_picture.string()},
+      {std::string(FetchLimits().bytes + 1, 'x')},
+      {nested},
+  };
+  for (const auto& answer : answers) {
+    const LoopbackServer server({{news, answer}});
+    EXPECT_THAT(read(server.host()), HasSubstr("没能取到")) << answer.status;
+  }
+  const std::string gone = LoopbackServer({}).host();
+  EXPECT_THAT(read(gone), HasSubstr("没能取到"));
+}
+
+TEST_F(Announcement, APageCannotReachLocalFiles) {
+  const std::string sheet = folder.path() / "hide.css", picture = red_picture;
+  std::ofstream(sheet) << "p { display: none }";
+  const LoopbackServer server(
+      {{news,
+        {"<link rel=stylesheet href='file://" + sheet + "'><p>告示</p>" + "<img src='file://" +
+         picture + "'><img src='" + picture + "'>"}}});
+  EXPECT_EQ(read(server.host()), "告示");
+  for (const PageMark& mark : view().page().marks) {
+    EXPECT_FALSE(std::holds_alternative<PageMark::Picture>(mark.content));
+  }
+}
+
+TEST_F(Announcement, ASecondPageReplacesTheFirstWithoutWaitingForIt) {
+  const LoopbackServer silent({{news, {.never = true}}}), server({{news, {"第二页"}}});
+  open(silent.host());
+  wait_until([&] { return !silent.requests().empty(); });
+  const auto began = std::chrono::steady_clock::now();
+  EXPECT_EQ(read(server.host()), "第二页");
+  EXPECT_LT(std::chrono::steady_clock::now() - began, FetchLimits().time / 2);
+  EXPECT_EQ(views().size(), 1);
+  GF::removeUI("v_bulletin");
+  EXPECT_TRUE(views().empty());
+}
+
+TEST(PageLoad, GivesUpAtItsTimeLimit) {
+  const LoopbackServer silent({{"/", {.never = true}}});
+  EXPECT_FALSE(PageLoad("http://" + silent.host(), {100, 100}, {.time = 50ms}).take());
+}
+
+TEST(FrameRateOverlay, KeepsItsLabelThroughAFrameThatTookNoTime) {
+  GameDriver game;
+  GF::addUI("v_info");
+  EXPECT_FALSE(game.press_key('D').shows("FPS"));
+  EXPECT_EQ(game.press_key('C').text("FPS"), "FPS: ");
+  EXPECT_EQ(game.frame().text("FPS"), "FPS: 60.0");
+  game.engine().run_frame();
+  EXPECT_EQ(game.text("FPS"), "FPS: 60.0");
+  EXPECT_FALSE(game.press_key('C').shows("FPS"));
+}
+
+TEST(FrameRateOverlay, FollowsADragUntilTheButtonGoesUpAnywhere) {
+  GameDriver game;
+  const NodeRef root = GF::addUI("v_info");
+  game.press_key('C').player().button_down("信息").move_by({30, 20}).move_by({250, 0}).button_up();
+  game.hover("信息");
+  EXPECT_EQ((Point{root->x(), root->y()}), (Point{30, 20}));
+}
+
+}  // namespace
+}  // namespace lanchuan
