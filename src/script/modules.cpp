@@ -7,6 +7,7 @@
 #include "script/04_program/p_common/flags.hpp"
 #include "script/04_program/p_common/interaction.hpp"
 #include "script/04_program/p_common/items.hpp"
+#include "script/04_program/p_common/preset_steps.hpp"
 #include "script/04_program/p_common/screens.hpp"
 #include "script/04_program/p_common/sound.hpp"
 #include "script/04_program/p_common/styles.hpp"
@@ -33,7 +34,8 @@ void load(std::string_view module, std::initializer_list<void (*)()> files) {
 
 void load_programs() {
   load("p_common", {load_arithmetic, load_attributes, load_flags, load_interaction, load_items,
-                    load_screen_programs, load_sound, load_styles, load_texts, load_waiting});
+                    load_preset_steps, load_screen_programs, load_sound, load_styles, load_texts,
+                    load_waiting});
   load("p_dialogue", {load_lines, load_pager});
   load("p_init", {load_p_init});
   load("p_notification", {load_p_notification});

@@ -44,11 +44,11 @@ TEST(StartMenu, NoClickReachesAButtonThatIsCovered) {
   EXPECT_TRUE(game.has_quit());
 }
 
-TEST(GameOver, ClosesTheSavePageSoThatStartingAgainWorksEveryTime) {
+TEST(GameOver, EndsWhatTheButtonsWaitForSoThatStartingAgainWorks) {
   MenuRig game;
-  for (int lost = 0; lost < 2; ++lost) {
-    game.begin_game().click("存档").run([] { 通用_显示结束菜单(); });
-    EXPECT_FALSE(game.shows("存档界面"));
+  for (const auto& [word, box] : {std::pair{"存档", "存档界面"}, {"退出", "提示框"}}) {
+    game.begin_game().click(word).run([] { 通用_显示结束菜单(); });
+    EXPECT_FALSE(game.shows(box));
     game.run_until_shown("重新开始");
     EXPECT_EQ(game.node("v_game_over")->color(), no_tint);
     game.click("重新开始").run_until_shown("初入江湖");

@@ -98,6 +98,10 @@ NodeDef templates() {
            {sending(PictureButton(frame, picture::person_frame)), name}),
       Quad({.name = "交互隐藏按钮", .edges = centred({14, 0})},
            {sending(Instance("v_button", frame)), name}),
+      // A taller kind that takes the click itself. No program copies it.
+      sending(Quad({.name = "交互头像框1", .pivot = {0.5, 1}, .edges = centred({70, 116}), .mouseEnabled = true,
+                    .autosize = Autosize::fit},
+                   {Instance("v_button", {.name = "像框", .edges = centred({72, 116})}).with<c_handle_click>()})),
       sending(PictureButton({.name = "按钮_指令", .edges = centred({76, 35})}, picture::button)),
       sending(PictureButton({.name = "按钮_跳转", .edges = centred({108, 40})}, picture::jump_button)
                   .add({Quad({.name = "图片", .edges = {-46, -6, -20, 20}})})

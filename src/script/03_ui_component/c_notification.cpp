@@ -61,6 +61,10 @@ void c_notification::end_tip(const Value& answer) {
   提示框->set_visible(false);
 }
 
+void c_notification::withdraw_tip() {
+  if (提示框->visible()) end_tip("取消");
+}
+
 c_notification& notification_screen() { return GF::screen<c_notification>("v_notification"); }
 
 }  // namespace lanchuan

@@ -19,6 +19,8 @@ class c_notification : public ComponentClass<c_notification> {
 
   // Hides the tip box and raises its end, with the answer and the tip's number.
   void end_tip(const Value& answer);
+  // Ends the tip that shows, if any, as cancelled.
+  void withdraw_tip();
 
   NodeRef 提示框, 标题, 提示, 等待, 按钮组, 按钮模板;
   NodeRef 输入框, 输入框标题, 输入框输入, 输入框确定;

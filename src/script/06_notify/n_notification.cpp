@@ -23,7 +23,7 @@ void show_tip(const Title& title, const std::string& message,
               const std::vector<std::string>& labels) {
   c_notification& screen = shown_screen();
   // Else the click that answers this tip would answer the one that it replaces too.
-  if (screen.提示框->visible()) screen.end_tip("取消");
+  screen.withdraw_tip();
   ++screen.tip_number;
 
   screen.标题->set_text(title.value_or(""));

@@ -27,8 +27,9 @@ void show_start_menu() {
 }
 
 void show_game_over() {
-  // The interaction loop may be waiting for that page, and would not hear "重新开始".
+  // The interaction loop may be waiting for either of these, and would not hear "重新开始".
   main_panel().存档界面->component<c_mainpanel_save>()->cancel();
+  notification_screen().withdraw_tip();
   const NodeRef root = GF::addUI("v_game_over");
   root->set_color(no_tint);
   root->set_visible(false);
