@@ -2,6 +2,7 @@
 
 #include "framework/runtime.hpp"
 #include "script/02_ui_view/views.hpp"
+#include "script/04_program/p_combat.hpp"
 #include "script/04_program/p_common/arithmetic.hpp"
 #include "script/04_program/p_common/attributes.hpp"
 #include "script/04_program/p_common/flags.hpp"
@@ -17,6 +18,7 @@
 #include "script/04_program/p_init.hpp"
 #include "script/04_program/p_notification.hpp"
 #include "script/04_program/p_scene.hpp"
+#include "script/05_anim/a_combat.hpp"
 #include "script/05_anim/a_common.hpp"
 #include "script/06_notify/handlers.hpp"
 
@@ -36,6 +38,8 @@ void load_programs() {
   load("p_common", {load_arithmetic, load_attributes, load_flags, load_interaction, load_items,
                     load_preset_steps, load_screen_programs, load_sound, load_styles, load_texts,
                     load_waiting});
+  load("p_combat", {load_battle_flow, load_gauges, load_control_panel, load_enemy_action,
+                    load_player_action, load_battle_changes, load_sequence_steps, load_tour_aids});
   load("p_dialogue", {load_lines, load_pager});
   load("p_init", {load_p_init});
   load("p_notification", {load_p_notification});
@@ -43,7 +47,10 @@ void load_programs() {
 }
 
 void load_actions_and_handlers() {
+  load("a_combat", {load_move_player, load_damage_numbers});
   load("a_common", {load_delayed_event, load_floating_text, load_menu_entrances, load_presets});
+  load("n_combat", {load_combat_moves, load_combat_numbers, load_combat_panel, load_combat_screen,
+                    load_combat_tour});
   load("n_common", {load_menu_handlers, load_page_handlers});
   load("n_dialogue", {load_n_dialogue});
   load("n_notification", {load_n_notification});
@@ -52,6 +59,7 @@ void load_actions_and_handlers() {
 
 void load_screens() {
   GF::define_screen("v_bulletin", v_bulletin);
+  GF::define_screen("v_combat", v_combat);
   GF::define_screen("v_dialogue", v_dialogue);
   GF::define_screen("v_game_over", v_game_over);
   GF::define_screen("v_game_start", v_game_start);

@@ -6,6 +6,7 @@
 namespace lanchuan {
 
 NodeDef v_bulletin();
+NodeDef v_combat();
 NodeDef v_dialogue();
 NodeDef v_game_over();
 NodeDef v_game_start();

@@ -4,6 +4,11 @@
 
 namespace lanchuan {
 
+void load_combat_moves();
+void load_combat_numbers();
+void load_combat_panel();
+void load_combat_screen();
+void load_combat_tour();
 void load_menu_handlers();
 void load_page_handlers();
 void load_n_dialogue();

@@ -6,6 +6,7 @@ namespace lanchuan::pack {
 
 void add_interface(Catalogue& catalogue) {
   add_announcement_pictures(catalogue);
+  add_combat_pictures(catalogue);
   add_common_buttons(catalogue);
   add_common_boxes(catalogue);
   add_game_over(catalogue);

@@ -22,6 +22,7 @@ void add_button(Catalogue& catalogue, const ButtonPictures& ids, Vec size,
                 const std::function<void(Canvas&, Look)>& paint);
 
 void add_announcement_pictures(Catalogue& catalogue);
+void add_combat_pictures(Catalogue& catalogue);
 void add_common_buttons(Catalogue& catalogue);
 void add_common_boxes(Catalogue& catalogue);
 void add_game_over(Catalogue& catalogue);
