@@ -13,6 +13,7 @@
 #include "platform/resource/frame_lists.hpp"
 #include "platform/resource/images.hpp"
 #include "script/01_data/fight_models.hpp"
+#include "script/01_data/resources/combat_pictures.hpp"
 #include "script/01_data/resources/frame_lists.hpp"
 #include "script/01_data/resources/icons.hpp"
 #include "script/01_data/resources/menu_pictures.hpp"
@@ -158,8 +159,8 @@ TEST_F(Resources, EveryScreenHasItsPictures) {
     if (node.img() && bits_of(*node.img()) >> 16 == 0x5601) images.load(*node.img());
     for (const NodeRef& child : node.children()) load_all(*child);
   };
-  for (const char* screen : {"v_bulletin", "v_dialogue", "v_game_over", "v_game_start", "v_grocery",
-                             "v_info", "v_mainpanel", "v_notification", "v_scene"}) {
+  for (const char* screen : {"v_bulletin", "v_combat", "v_dialogue", "v_game_over", "v_game_start",
+                             "v_grocery", "v_info", "v_mainpanel", "v_notification", "v_scene"}) {
     load_all(*GF::load_screen(screen));
   }
 
@@ -167,6 +168,12 @@ TEST_F(Resources, EveryScreenHasItsPictures) {
   for (std::uint32_t i = 0; i < std::size(start_menu::words); ++i)
     images.load(start_menu::word_pictures(i).hover);
   images.load(picture::restart.pressed);
+  for (const picture::CombatButton& button :
+       {picture::view_attributes, picture::escape, picture::switch_to_items, picture::attack}) {
+    images.load(button.pressed);
+    if (button.disabled) images.load(*button.disabled);
+  }
+  for (int tab = 0; tab < 5; ++tab) images.load(picture::style_tab_pressed(tab));
   expect_distinct({sign::宅院, sign::衙门, sign::武馆, sign::酒楼, sign::医馆}, {40, 40});
   expect_distinct(numbered(bits_of(picture::layer_badge(0)), bits_of(picture::layer_badge(5))),
                   {16, 16});

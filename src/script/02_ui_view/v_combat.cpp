@@ -155,7 +155,8 @@ NodeDef control_panel() {
 
 NodeDef dialogue_box() {
   constexpr Size box{420, 110};
-  return Quad({.name = "战斗对话", .edges = centred(box, {0, 40}), .visible = false,
+  // High, where it hides the least of the fighters and none of the controls.
+  return Quad({.name = "战斗对话", .edges = centred(box, {0, 84}), .visible = false,
                .img = picture::battle_dialogue_box}, {
       TextQuad({.name = "文本", .edges = doubled({370, 76}), .scale = 0.5, .text = "……", .wrap = true,
                 .font = 楷体(36), .align = Align::top_left, .lineSpace = 6, .style = text_style::red}),
