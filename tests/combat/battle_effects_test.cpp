@@ -171,6 +171,17 @@ TEST_F(Effects, TheDoubleStrikeFlagSplitsHerBlowInTwo) {
   EXPECT_EQ(numbers(), 2);
 }
 
+TEST_F(Effects, AThrownItemHitsForItsWholeWorthUncut) {
+  通用_变更物品数量(item::飞镖, 3);
+  const Heroine she = 主角();
+  she.set(属性::暗器, 300);
+  she.set(属性::用毒, 300);
+  she.set(属性::力道1, 2000);
+  opponent({.生命 = 50000});
+  heroine_uses(style::飞镖);
+  EXPECT_EQ(对手().生命(), 50000 - (300 * 0.4 + 300 * 0.1) * 2000 / 10);
+}
+
 TEST_F(Effects, AMedicineHealsAShareOfHerMaximum) {
   通用_变更物品数量(item::金创药, 2);
   主角().set(属性::生命上限, 85);

@@ -124,7 +124,8 @@ DECLARE_PROGRAM(战斗系统_更新我方属性, void(Heroine), "o_role_主角")
 // --- Action sequences. True plays them on her side, false on the opponent's.
 
 // Starts the sequence beside the caller and returns.
-DECLARE_PROGRAM(战斗系统_播放动作序列, void(TableRef, Value), "_o_fight_model_action_动作序列",
+// What is not a list plays nothing.
+DECLARE_PROGRAM(战斗系统_播放动作序列, void(Value, Value), "_o_fight_model_action_动作序列",
                 "boolean_我方行动");
 // The kinds of step. The data names them; only their handlers run.
 DECLARE_PROGRAM(战斗系统_播放人物动作, void(Value, Value), "int_延时", "int_动作编号");

@@ -9,7 +9,7 @@ namespace lanchuan {
 namespace action {
 
 // True plays it on the heroine's side, false on the opponent's.
-DECLARE_ACTION(战斗系统_播放动作序列, void(TableRef, Value), "_o_fight_model_action_动作序列",
+DECLARE_ACTION(战斗系统_播放动作序列, void(Value, Value), "_o_fight_model_action_动作序列",
                "boolean_我方行动");
 DECLARE_ACTION(战斗系统_伤害数值飘动, void(NodeRef, std::optional<double>), "node", "int_延时");
 

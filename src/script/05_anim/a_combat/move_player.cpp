@@ -7,9 +7,9 @@ namespace {
 
 // Each step waits its delay after the one before, then runs the handler named after its kind.
 // The steps before the first delay run at once, before the caller goes on.
-void play(const TableRef& sequence, const Value& side) {
-  if (!sequence) return;
-  for (const Value& entry : sequence->elements()) {
+void play(const Value& sequence, const Value& side) {
+  if (!sequence.is_table()) return;
+  for (const Value& entry : sequence.as_table()->elements()) {
     if (!entry.is_table()) continue;
     const ValueList step = resolve_fargo(*entry.as_table());
     if (step.empty() || !step[0].is_text()) continue;

@@ -41,7 +41,7 @@ void strike(const Value& side, const Value&) {
 }  // namespace
 
 void load_combat_moves() {
-  GF::define_handler(战斗系统_播放动作序列, [](const TableRef& sequence, const Value& side) {
+  GF::define_handler(战斗系统_播放动作序列, [](const Value& sequence, const Value& side) {
     action::战斗系统_播放动作序列.run(sequence, side);
   });
   GF::define_handler(战斗系统_播放人物动作ui, animate);
