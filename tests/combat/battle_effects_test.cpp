@@ -24,20 +24,7 @@ struct Effects : testing::Test {
     通用_更新人物装备属性();
   }
 
-  void opponent(const Foe& foe) {
-    const Opponent it = 对手();
-    using enum 对手属性;
-    for (const auto& [attribute, value] : {std::pair{生命, foe.生命},
-                                           {内力, foe.内力},
-                                           {身法, foe.身法},
-                                           {攻击伤害下限, foe.攻击伤害下限},
-                                           {攻击伤害上限, foe.攻击伤害上限},
-                                           {绝招伤害下限, foe.绝招伤害下限},
-                                           {绝招伤害上限, foe.绝招伤害上限},
-                                           {绝招耗内, foe.绝招耗内}}) {
-      战斗系统_设置对手属性(attribute, value);
-    }
-  }
+  static void opponent(const Foe& foe) { set_opponent(foe); }
 
   // The opponent always surpasses itself, in the given way.
   void ultimate_of(ModelId id, std::optional<绝招类型> kind) {

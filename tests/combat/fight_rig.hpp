@@ -23,6 +23,21 @@ struct Foe {
   std::optional<bool> escape = false;
 };
 
+// The eight attributes, in the order in which every battle sets them.
+inline void set_opponent(const Foe& foe) {
+  using enum 对手属性;
+  for (const auto& [attribute, value] : {std::pair{生命, foe.生命},
+                                         {内力, foe.内力},
+                                         {身法, foe.身法},
+                                         {攻击伤害下限, foe.攻击伤害下限},
+                                         {攻击伤害上限, foe.攻击伤害上限},
+                                         {绝招伤害下限, foe.绝招伤害下限},
+                                         {绝招伤害上限, foe.绝招伤害上限},
+                                         {绝招耗内, foe.绝招耗内}}) {
+    战斗系统_设置对手属性(attribute, value);
+  }
+}
+
 class FightRig : public GameDriver {
  public:
   explicit FightRig(const GameSetup& setup = {}) : GameDriver(setup) {
@@ -38,17 +53,7 @@ class FightRig : public GameDriver {
     start([this, foe] {
       战斗系统_初始化(battlefield::郊野, portrait::老虎,
                       foe.model ? std::optional<FightModel>(*foe.model) : std::nullopt, foe.escape);
-      using enum 对手属性;
-      for (const auto& [attribute, value] : {std::pair{生命, foe.生命},
-                                             {内力, foe.内力},
-                                             {身法, foe.身法},
-                                             {攻击伤害下限, foe.攻击伤害下限},
-                                             {攻击伤害上限, foe.攻击伤害上限},
-                                             {绝招伤害下限, foe.绝招伤害下限},
-                                             {绝招伤害上限, foe.绝招伤害上限},
-                                             {绝招耗内, foe.绝招耗内}}) {
-        战斗系统_设置对手属性(attribute, value);
-      }
+      set_opponent(foe);
       战斗系统_设置胜利奖励(foe.奖励声望, foe.奖励银两, foe.奖励经验);
       战斗系统_开始战斗();
       战斗系统_显示();

@@ -62,6 +62,9 @@ Bout fight_through(const Battle& battle, std::uint32_t seed) {
   game.run_for(3000);
   bout.errors = game.take_errors();
   bout.left_running = GF::get_all_programinfo();
+  for (const char* action : {"战斗系统_播放动作序列", "战斗系统_伤害数值飘动"}) {
+    if (GF::FindAction(action)) bout.left_running.emplace_back(action);
+  }
   return bout;
 }
 

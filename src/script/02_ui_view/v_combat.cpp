@@ -169,8 +169,9 @@ NodeDef dialogue_box() {
 }  // namespace
 
 // clang-format off
+// Black, so that the first battle fades in as every later one does.
 NodeDef v_combat() {
-  return Entity({.edges = centred(screen), .mouseEnabled = true}, {
+  return Entity({.edges = centred(screen), .mouseEnabled = true, .color = 0x000000}, {
       Quad({.name = "背景", .edges = flush, .anchor = Anchor::fill, .color = 0x000000, .img = plain_image}),
       battleground(),
       status_panel("对手状态", plate_at, false, portrait::母亲),
