@@ -1,0 +1,47 @@
+// The people of the story as they speak: the name shown over their words, and their face. Several
+// share a face, since a sect's disciples and a town's ruffians look alike.
+#pragma once
+
+#include "script/01_data/resources/portraits.hpp"
+#include "script/04_program/p_drama/form.hpp"
+
+namespace lanchuan::cast {
+
+// Her home village.
+inline constexpr Person 大夫{"大夫", portrait::大夫};
+inline constexpr Person 母亲{"[姓]母", portrait::母亲};
+inline constexpr Person 老僧{"老僧", portrait::玄苦};
+
+// The road to 衡阳.
+inline constexpr Person 仪琳{"仪琳", portrait::仪琳};
+inline constexpr Person 田伯光{"田伯光", portrait::田伯光};
+
+// 衡阳.
+inline constexpr Person 小宝货郎{"小宝货郎", portrait::小宝货郎};
+inline constexpr Person 武馆馆主{"武馆馆主", portrait::武馆馆主};
+inline constexpr Person 衡山弟子{"衡山弟子", portrait::门派弟子};
+
+// The author of the tale, who steps into it now and then.
+inline constexpr Person 墨石居士{"墨石居士", portrait::墨石居士};
+
+// Met on the world map.
+inline constexpr Person 莽牯朱蛤{"莽牯朱蛤", portrait::莽牯朱蛤};
+inline constexpr Person 阿紫{"阿紫", portrait::阿紫};
+inline constexpr Person 张三{"张三", portrait::张三};
+inline constexpr Person 封不平{"封不平", portrait::封不平};
+inline constexpr Person 华赫艮{"华赫艮", portrait::封不平};
+inline constexpr Person 钟万仇{"钟万仇", portrait::匪兵甲};
+inline constexpr Person 天龙寺僧人{"僧人", portrait::少林僧};
+inline constexpr Person 武当弟子{"武当弟子", portrait::门派弟子};
+inline constexpr Person 梁发{"梁发", portrait::梁发};
+inline constexpr Person 明教弟子{"明教弟子", portrait::匪兵甲};
+inline constexpr Person 昆仑弟子{"昆仑弟子", portrait::门派弟子};
+inline constexpr Person 青城弟子{"青城弟子", portrait::门派弟子};
+inline constexpr Person 嵩山弟子{"嵩山弟子", portrait::匪兵乙};
+
+// On the summit of 华山.
+inline constexpr Person 匪兵甲{"匪兵甲", portrait::匪兵甲};
+inline constexpr Person 匪兵乙{"匪兵乙", portrait::匪兵乙};
+inline constexpr Person 匪兵丙{"匪兵丙", portrait::匪兵丙};
+
+}  // namespace lanchuan::cast

@@ -1,0 +1,170 @@
+#include "story/story_rig.hpp"
+
+#include "script/01_data/views/game_record.hpp"
+#include "script/03_ui_component/rows_and_fields.hpp"
+#include "script/04_program/p_common/arithmetic.hpp"
+#include "script/04_program/p_scene.hpp"
+
+namespace lanchuan {
+namespace {
+
+bool asks_for_a_click(GameDriver& game) {
+  for (const char* waiting : {"v_dialogue", "v_notification/提示框", "全屏字幕"}) {
+    if (game.shows(waiting)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+StoryRig::StoryRig(const GameSetup& setup) : GameDriver(setup) {
+  node("v_game_start")->set_visible(false);
+  主角().set_姓("叶");
+  主角().set_名("澜");
+  主角().set_姓名("叶澜");
+
+  // Draws that a test fixed come first; the rest are the game's own.
+  const auto draw = GF::api().find(运算_随机数.name());
+  GF::api().add(运算_随机数.name(), [this, draw](Args arguments) -> Value {
+    if (draws_.empty()) return draw->body(arguments);
+    const std::int64_t fixed = draws_.front();
+    draws_.pop_front();
+    const Value low = arguments.size() > 0 ? arguments[0] : Value();
+    const Value high = arguments.size() > 1 ? arguments[1] : Value();
+    if ((!low.is_nothing() && fixed < low.as_integer()) ||
+        (!high.is_nothing() && fixed > high.as_integer()))
+      throw PlayError("a fixed draw of " + std::to_string(fixed) + " lies outside what was asked");
+    return fixed;
+  });
+}
+
+StoryRig& StoryRig::enter(const Program<void()>& place) {
+  run([&place] { 场景系统_切换剧本(Scenario(place)); });
+  run_until([this] { return shows("v_scene") || asks_for_a_click(*this); });
+  return *this;
+}
+
+StoryRig& StoryRig::read_on() {
+  for (int clicks = 0; clicks < 400; ++clicks) {
+    run_for(50);
+    if (!asks_for_a_click(*this)) return *this;
+    if (shows("v_dialogue/选项")) return *this;  // a choice is the test's to make
+    if (shows("v_dialogue")) {
+      click("v_dialogue");
+    } else if (shows("确定")) {
+      click("确定");
+    } else {
+      click(Point{0, 0});
+    }
+  }
+  throw PlayError("still reading after 400 clicks");
+}
+
+StoryRig& StoryRig::pick(int option) {
+  const std::string row = "v_dialogue/" + option_row_name(static_cast<std::size_t>(option));
+  run_until_shown(row).click(row);
+  return *this;
+}
+
+void StoryRig::stand_in(std::initializer_list<std::string_view> places) {
+  for (const std::string_view place : places) {
+    GF::api().add(place, [](Args) -> Value {
+      for (;;) 场景系统_等待场景交互();
+    });
+  }
+}
+
+void StoryRig::stand_in_for_the_rest() {
+  static constexpr std::string_view every_place[] = {
+      "剧情_序",
+      "剧情_初出江湖",
+      "剧情_主地图",
+      "剧情_墨叟劫道",
+      "剧情_主角门派",
+      "剧情_华山论剑",
+      "剧情_华山论剑_幻想",
+      "剧情_模板",
+      "剧情_衡阳",
+      "剧情_衡阳刘府",
+      "剧情_金盆洗手",
+      "剧情_曲终人散",
+      "剧情_衡阳武馆",
+      "剧情_衡阳医馆",
+      "剧情_衡阳客栈",
+      "剧情_衡阳客栈二楼",
+      "剧情_襄阳",
+      "剧情_越女剑阿青",
+      "剧情_襄阳绿竹巷",
+      "剧情_襄阳衙门",
+      "剧情_蒙冤",
+      "剧情_襄阳妓院",
+      "剧情_少林寺",
+      "剧情_少林寺_拜师",
+      "剧情_少林寺_日常",
+      "剧情_少林寺_思过",
+      "剧情_武当派",
+      "剧情_武当派_拜师",
+      "剧情_武当派_日常",
+      "剧情_武当派_远征",
+      "剧情_武当派_救难",
+      "剧情_武当派_掌门",
+      "剧情_华山派",
+      "剧情_华山派_拜师",
+      "剧情_华山派_日常",
+      "剧情_华山派_思过",
+      "剧情_华山派_无人",
+      "剧情_华山派_考验",
+      "剧情_华山派_终",
+      "剧情_五岳并派",
+      "剧情_黑木崖",
+      "剧情_明教_山道",
+      "剧情_明教_密道",
+      "剧情_明教_光明顶",
+      "剧情_明教",
+      "剧情_嵩山派",
+      "剧情_福威镖局",
+      "剧情_无量山洞",
+      "剧情_万劫谷_谷口",
+      "剧情_万劫谷_牢房",
+      "剧情_天龙寺",
+      "剧情_剑冢_救雕",
+      "剧情_剑冢",
+      "剧情_百花谷",
+      "剧情_渡口",
+      "剧情_侠客岛",
+      "剧情_铸剑谷",
+      "剧情_破庙",
+      "剧情_破庙_炼毒",
+      "剧情_聚贤庄",
+      "剧情_聚贤庄_乔峰",
+      "剧情_长白山",
+      "剧情_昆仑派",
+      "剧情_昆仑仙境_救猿",
+      "剧情_昆仑仙境",
+      "剧情_青城派",
+      "剧情_家",
+  };
+  for (const std::string_view place : every_place) {
+    if (!GF::api().find(place)) stand_in({place});
+  }
+}
+
+void StoryRig::fix_battle(std::string_view fight, 战斗结果 result) {
+  const std::string name(fight);
+  GF::api().add(fight, [this, name, result](Args arguments) -> Value {
+    ++fought[name];
+    fought_with[name] = arguments.empty() ? Value() : arguments[0];
+    return static_cast<std::int64_t>(result);
+  });
+}
+
+void StoryRig::fix_draws(std::initializer_list<std::int64_t> draws) {
+  draws_.insert(draws_.end(), draws.begin(), draws.end());
+}
+
+std::string StoryRig::arrived_at() const {
+  const TableRef now = 游戏数据().当前剧本();
+  return now ? now->get(1).as_text() : "";
+}
+
+}  // namespace lanchuan
