@@ -1,0 +1,312 @@
+#include "play/player.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "framework/gf.hpp"
+#include "script/01_data/style_ids.hpp"
+#include "script/01_data/views/game_record.hpp"
+#include "script/03_ui_component/rows_and_fields.hpp"
+#include "ui/components/c_handle_click.hpp"
+#include "ui/screens.hpp"
+
+namespace lanchuan::play {
+namespace {
+
+// Longer than any scene plays by itself: a caption scrolls for ten seconds, a fight ends sooner.
+constexpr double longest_stillness_ms = 5 * 60'000;
+
+bool shown(const NodeRef& node) { return node && node->is_shown(); }
+
+bool clickable(const NodeRef& node) {
+  const auto forwarder = node ? node->component<c_handle_click>() : nullptr;
+  return shown(node) && forwarder && forwarder->允许点击事件;
+}
+
+StyleId art_of(const NodeRef& control) {
+  const Value& id = control->component<c_handle_click>()->事件参数二;
+  return StyleId{id.is_number() ? static_cast<std::uint32_t>(id.as_number()) : 0};
+}
+
+// "…[br]耗内: 30    耗气: 4[br]威力: 480 - 485"
+double average_power(std::string_view tooltip) {
+  const auto at = tooltip.find("威力: ");
+  if (at == std::string_view::npos) return 0;
+  std::string_view rest = tooltip.substr(at + std::string_view("威力: ").size());
+  std::int64_t low = 0, high = 0;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), low);
+  if (error != std::errc()) return 0;
+  high = low;
+  rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
+  if (rest.starts_with(" - ")) std::from_chars(rest.data() + 3, rest.data() + rest.size(), high);
+  return static_cast<double>(low + high) / 2;
+}
+
+}  // namespace
+
+Player::Player(const Options& options) : game({.seed = options.seed}), options_(options) {
+  if (!options_.shots.empty()) std::filesystem::create_directories(options_.shots);
+}
+
+std::string Player::place() const {
+  const TableRef now = 游戏数据().当前剧本();
+  return now ? now->get(1).as_text() : "";
+}
+
+Asks Player::asks() const {
+  const auto on_stage = [this](std::string_view target) { return game.shows(std::string(target)); };
+  if (on_stage("v_game_over/重新开始")) return Asks::game_over;
+  if (on_stage("v_notification/输入框")) return Asks::typing;
+  if (on_stage("v_notification/提示框")) return Asks::notice;
+  if (on_stage("v_notification/全屏字幕")) return Asks::caption;
+  if (on_stage("v_dialogue")) {
+    for (int option = 1; option <= 9; ++option) {
+      if (game.shows("v_dialogue/" + option_row_name(static_cast<std::size_t>(option))))
+        return Asks::choice;
+    }
+    return Asks::line;
+  }
+  if (on_stage("v_grocery")) return Asks::shop;
+  if (on_stage("v_combat")) {
+    if (on_stage("v_combat/战斗对话")) return Asks::line;
+    if (on_stage("v_combat/战斗结果")) return Asks::result;
+    return Asks::battle;
+  }
+  if (on_stage("确定属性")) return Asks::heroine;
+  if (on_stage("v_game_start/菜单")) return Asks::new_game;
+  const NodeRef scene = GF::getUI("v_scene");
+  if (shown(scene) && !shown(scene->find_child("颜色遮罩")) && !place().empty()) return Asks::place;
+  return Asks::nothing;
+}
+
+void Player::pause(double milliseconds) {
+  game.run_for(milliseconds);
+  check();
+}
+
+void Player::click(const Target& target) {
+  game.click(target);
+  pause();
+}
+
+void Player::type(std::string_view text) {
+  game.type(text);
+  pause();
+}
+
+std::vector<std::string> Player::options() const {
+  std::vector<std::string> texts;
+  for (int option = 1; option <= 9; ++option) {
+    const std::string row = "v_dialogue/" + option_row_name(static_cast<std::size_t>(option));
+    texts.push_back(game.shows(row) ? game.text(row) : "");
+  }
+  while (!texts.empty() && texts.back().empty()) texts.pop_back();
+  return texts;
+}
+
+void Player::pick(int option) {
+  click("v_dialogue/" + option_row_name(static_cast<std::size_t>(option)));
+}
+
+bool Player::pick_saying(std::string_view words) {
+  const std::vector<std::string> texts = options();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (texts[i].find(words) != std::string::npos) {
+      pick(static_cast<int>(i) + 1);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Player::step() {
+  switch (asks()) {
+    case Asks::line:
+      click(game.shows("v_combat/战斗对话") ? "v_combat" : "v_dialogue");
+      return true;
+    case Asks::notice:
+      click(game.shows("v_notification/确定") ? Target("v_notification/确定")
+                                              : Target("v_notification/提示框"));
+      return true;
+    case Asks::caption:
+      // It takes a click only once it has scrolled.
+      if (game.shows("v_notification/全屏字幕/等待")) {
+        click("v_notification/全屏字幕");
+      } else {
+        pause(500);
+      }
+      return true;
+    case Asks::result:
+      in_battle_ = false;
+      click("v_combat");
+      return true;
+    case Asks::battle: fight_a_little(); return true;
+    case Asks::nothing: pause(100); return true;
+    default: in_battle_ = false; return false;
+  }
+}
+
+void Player::read_on() {
+  while (step()) {
+  }
+}
+
+namespace {
+
+constexpr std::string_view fighting_tabs[] = {"拳", "掌", "指", "剑"};
+
+bool knows_frost() { return Style(style::寒冰真气).等级() >= 1; }
+
+bool is_remedy(StyleId art) {
+  return art == style::金创药 || art == style::小还丹 || art == style::玉真散 ||
+         art == style::九转熊蛇丸;
+}
+
+}  // namespace
+
+// What each control of the panel would deal, from its tooltip; 0 for an empty one.
+std::vector<std::pair<NodeRef, double>> Player::powers_on_the_panel() {
+  const NodeRef panel = game.node("v_combat/操作面板");
+  std::vector<NodeRef> controls{panel->find_child("按钮_攻击")};
+  for (const NodeRef& slot : panel->child("选择武功")->children()) controls.push_back(slot);
+  std::vector<std::pair<NodeRef, double>> powers;
+  for (const NodeRef& control : controls) {
+    if (!shown(control) || !control->mouseEnabled() || art_of(control) == StyleId{0}) continue;
+    if (is_remedy(art_of(control))) continue;
+    game.hover(control);
+    const NodeRef tip = panel->find_child("武功属性");
+    powers.emplace_back(control, shown(tip) ? average_power(tip->text()) : 0);
+  }
+  return powers;
+}
+
+// At the start of a battle she looks over the tabs once and keeps to the one with the hardest blow.
+void Player::choose_a_tab() {
+  std::string best_tab = "拳";
+  double best = -1;
+  for (const std::string_view tab : fighting_tabs) {
+    click("v_combat/按钮_" + std::string(tab));
+    for (const auto& [control, power] : powers_on_the_panel()) {
+      if (power > best) best = power, best_tab = std::string(tab);
+    }
+  }
+  tab_ = best_tab;
+  click("v_combat/按钮_" + tab_);
+}
+
+void Player::fight_a_little() {
+  if (!in_battle_) {
+    in_battle_ = true;
+    ++battles_fought;
+    picture(fmt::format("battle {} {}", battles_fought, place()));
+    choose_a_tab();
+  }
+  const Heroine she = 主角();
+  const bool low = she.生命() * 10 < she.生命上限() * 4;
+  const bool on_items = 游戏数据().当前选择武功类型() == "物品";
+
+  // Low on life, a remedy comes first.
+  if (low && !on_items) return click("v_combat/按钮_切换");
+  if (on_items) {
+    const NodeRef panel = game.node("v_combat/操作面板");
+    for (const NodeRef& slot : panel->child("选择武功")->children()) {
+      const StyleId art = art_of(slot);
+      if (low && clickable(slot) &&
+          (art == style::九转熊蛇丸 || art == style::玉真散 || art == style::金创药))
+        return click(slot);
+    }
+    if (!low || she.集气() >= 6) return click("v_combat/按钮_" + tab_);
+    return pause(100);
+  }
+
+  // A quick opponent is chilled first: each use of the frost takes a deal of its speed.
+  const std::string tab = 游戏数据().当前选择武功类型().value_or("拳");
+  if (knows_frost() && 对手().身法() > 30) {
+    if (tab != "内") return click("v_combat/按钮_内");
+    const NodeRef panel = game.node("v_combat/操作面板");
+    for (const NodeRef& slot : panel->child("选择武功")->children()) {
+      if (art_of(slot) == style::寒冰真气 && clickable(slot)) return click(slot);
+    }
+    return pause(100);
+  }
+  if (tab != tab_) return click("v_combat/按钮_" + tab_);
+
+  // The hardest blow, once it is ready; or the best that she can give once her gauge is full.
+  NodeRef hardest, best_ready;
+  double hardest_power = -1, ready_power = -1;
+  for (const auto& [control, power] : powers_on_the_panel()) {
+    if (power > hardest_power) hardest_power = power, hardest = control;
+    if (clickable(control) && power > ready_power) ready_power = power, best_ready = control;
+  }
+  if (hardest && clickable(hardest)) return click(hardest);
+  if (best_ready && she.集气() >= 6) return click(best_ready);
+  pause(100);
+}
+
+void Player::train_every_scripture() {
+  click("主界面/秘籍");
+  for (int cell = 1; cell <= 16; ++cell) {
+    const std::string target = "秘籍界面/物品" + std::to_string(cell);
+    for (int layer = 0; layer < 5 && 主角().学点() > 0 && game.shows(target); ++layer)
+      click(target);
+  }
+  if (game.shows("秘籍界面/关闭")) click("秘籍界面/关闭");
+}
+
+void Player::take_medicine(ItemId item, int doses) {
+  click("主界面/物品");
+  click("物品界面/丹药");
+  const int cell = static_cast<int>(static_cast<std::uint32_t>(item) & 0xf);
+  const std::string target = "物品界面/物品" + std::to_string(cell == 0 ? 16 : cell);
+  for (int dose = 0; dose < doses && game.shows(target); ++dose) click(target);
+  if (game.shows("物品界面/关闭")) click("物品界面/关闭");
+}
+
+void Player::save(int slot) {
+  click("主界面/存档");
+  const char* const slots[] = {"存档一", "存档二", "存档三"};
+  click(std::string("存档界面/") + slots[slot - 1]);
+  click("存档界面/取消");
+}
+
+void Player::load(int slot) {
+  if (asks() == Asks::game_over) click("v_game_over/重新开始");
+  game.run_until_shown("风起云涌", 30'000);
+  pause(1500);
+  click("风起云涌");
+  const char* const slots[] = {"存档一", "存档二", "存档三"};
+  click(std::string("存档界面/") + slots[slot - 1]);
+}
+
+void Player::picture(std::string_view what) {
+  if (options_.shots.empty() || !pictured_.insert(std::string(what)).second) return;
+  std::string file(what);
+  std::ranges::replace(file, ' ', '_');
+  game.screenshot(options_.shots / (file + ".png"));
+}
+
+void Player::check() {
+  if (const std::vector<std::string> errors = game.take_errors(); !errors.empty()) {
+    std::string all;
+    for (const std::string& error : errors) all += error + "\n";
+    throw Failure("the game reported:\n" + all);
+  }
+  if (game.has_quit()) throw Failure("the game quit");
+  remember_progress();
+}
+
+void Player::remember_progress() {
+  const std::string look =
+      fmt::format("{}|{}|{}", static_cast<int>(asks()), place(), fmt::join(game.texts(), "|"));
+  const double now = GF::host().clock.game_time();
+  if (look != last_look_) {
+    last_look_ = look;
+    last_change_ms_ = now;
+  } else if (now - last_change_ms_ > longest_stillness_ms) {
+    throw Failure("the game has stood still for five minutes: " + what_is_shown(game.engine()));
+  }
+}
+
+}  // namespace lanchuan::play

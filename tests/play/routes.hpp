@@ -1,0 +1,19 @@
+// The ways through the game that the player knows, each a policy for what she answers and where
+// she goes, until the game is won or lost.
+#pragma once
+
+#include "play/player.hpp"
+
+namespace lanchuan::play {
+
+struct Outcome {
+  bool won = false;
+  std::string how;  // what ended the route
+};
+
+// The quickest way to the end: the prologue, the martial hall's package, scriptures and pills
+// bought with its silver, the old master on the road until the summit's invitation comes, the
+// summit and the epilogue.
+Outcome play_short(Player& player);
+
+}  // namespace lanchuan::play
