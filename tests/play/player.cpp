@@ -107,7 +107,18 @@ std::vector<std::string> Player::options() const {
 }
 
 void Player::pick(int option) {
-  click("v_dialogue/" + option_row_name(static_cast<std::size_t>(option)));
+  const std::string row = "v_dialogue/" + option_row_name(static_cast<std::size_t>(option));
+  // A row below the box is scrolled to first.
+  for (int turn = 0; turn < 10; ++turn) {
+    try {
+      Target(row).aim(game.engine());
+      break;
+    } catch (const PlayError&) {
+      game.wheel("v_dialogue/选项组", -1);
+      pause(100);
+    }
+  }
+  click(row);
 }
 
 bool Player::pick_saying(std::string_view words) {

@@ -51,10 +51,12 @@ StoryRig& StoryRig::read_on() {
     if (shows("v_dialogue/选项")) return *this;  // a choice is the test's to make
     if (shows("v_dialogue")) {
       click("v_dialogue");
-    } else if (shows("确定")) {
-      click("确定");
+    } else if (shows("v_notification/确定")) {
+      click("v_notification/确定");
+    } else if (shows("v_notification/提示框")) {
+      click("v_notification/提示框");
     } else {
-      click(Point{0, 0});
+      click("v_notification/全屏字幕");
     }
   }
   throw PlayError("still reading after 400 clicks");
@@ -62,7 +64,17 @@ StoryRig& StoryRig::read_on() {
 
 StoryRig& StoryRig::pick(int option) {
   const std::string row = "v_dialogue/" + option_row_name(static_cast<std::size_t>(option));
-  run_until_shown(row).click(row);
+  run_until_shown(row);
+  // Rows below the box are scrolled to first, as a player would.
+  for (int turn = 0; turn < 10; ++turn) {
+    try {
+      Target(row).aim(engine());
+      break;
+    } catch (const PlayError&) {
+      wheel("v_dialogue/选项组", -1).run_for(100);
+    }
+  }
+  click(row);
   return *this;
 }
 
