@@ -97,6 +97,8 @@ DECLARE_PROGRAM(澜三_读档, bool());
 
 // Each place's file registers its scenarios.
 void load_prologue();
+void load_departure();
+void load_template();
 void load_world_map();
 void load_roadside_master();
 void load_own_sect();
