@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "framework/gf.hpp"
+#include "script/01_data/events.hpp"
 #include "script/01_data/style_ids.hpp"
 #include "script/01_data/views/game_record.hpp"
 #include "script/03_ui_component/rows_and_fields.hpp"
@@ -76,8 +77,9 @@ Asks Player::asks() const {
   }
   if (on_stage("确定属性")) return Asks::heroine;
   if (on_stage("v_game_start/菜单")) return Asks::new_game;
+  // A place asks for her only once its scenario waits for a click on it.
   const NodeRef scene = GF::getUI("v_scene");
-  if (shown(scene) && !shown(scene->find_child("颜色遮罩")) && !place().empty()) return Asks::place;
+  if (shown(scene) && !GF::get_case(event::场景_场景交互).empty()) return Asks::place;
   return Asks::nothing;
 }
 
@@ -208,6 +210,8 @@ void Player::choose_a_tab() {
 }
 
 void Player::fight_a_little() {
+  // The panel's switch shows while the fight goes on; once it is decided there is nothing to do.
+  if (!game.shows("v_combat/操作面板/按钮_切换")) return pause(100);
   if (!in_battle_) {
     in_battle_ = true;
     ++battles_fought;

@@ -48,7 +48,8 @@ StoryRig& StoryRig::read_on() {
   for (int clicks = 0; clicks < 400; ++clicks) {
     run_for(50);
     if (!asks_for_a_click(*this)) return *this;
-    if (shows("v_dialogue/选项")) return *this;  // a choice is the test's to make
+    // A choice is the test's to make.
+    if (shows("v_dialogue/" + option_row_name(1))) return *this;
     if (shows("v_dialogue")) {
       click("v_dialogue");
     } else if (shows("v_notification/确定")) {
