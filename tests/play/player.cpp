@@ -135,7 +135,14 @@ bool Player::pick_saying(std::string_view words) {
 }
 
 bool Player::step() {
-  switch (asks()) {
+  const Asks now = asks();
+  // A place is pictured once its scene is up, at its first line, choice or click.
+  if ((now == Asks::line || now == Asks::choice || now == Asks::place) &&
+      place() != pictured_place_) {
+    pictured_place_ = place();
+    picture(pictured_place_);
+  }
+  switch (now) {
     case Asks::line:
       click(game.shows("v_combat/战斗对话") ? "v_combat" : "v_dialogue");
       return true;

@@ -91,6 +91,7 @@ class Player {
   double last_change_ms_ = 0;
   std::string last_look_;
   bool in_battle_ = false;
+  std::string pictured_place_;
   std::string tab_ = "拳";
 };
 

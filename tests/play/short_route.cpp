@@ -29,7 +29,6 @@ class ShortRoute {
       if (p_.place() != place_) {
         place_ = p_.place();
         choices_here_ = 0;
-        if (!place_.empty()) p_.picture(place_);
       }
       switch (p_.asks()) {
         case Asks::choice: answer(); break;
