@@ -107,5 +107,6 @@ void load_markers();
 void load_hengyang();
 void load_hengyang_martial_hall();
 void load_hengyang_clinic();
+void load_shaolin_gate();
 
 }  // namespace lanchuan

@@ -21,6 +21,10 @@ inline constexpr Person 小宝货郎{"小宝货郎", portrait::小宝货郎};
 inline constexpr Person 武馆馆主{"武馆馆主", portrait::武馆馆主};
 inline constexpr Person 衡山弟子{"衡山弟子", portrait::门派弟子};
 
+// 少林寺.
+inline constexpr Person 少林僧人{"僧人", portrait::少林僧};
+inline constexpr Person 无名僧{"无名僧", portrait::无名僧};
+
 // The author of the tale, who steps into it now and then.
 inline constexpr Person 墨石居士{"墨石居士", portrait::墨石居士};
 
