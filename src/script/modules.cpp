@@ -45,7 +45,8 @@ void load_programs() {
   load("p_dialogue", {load_lines, load_pager});
   load("p_drama", {load_prologue, load_departure, load_markers, load_template, load_world_map,
                    load_roadside_master, load_own_sect, load_summit, load_hengyang,
-                   load_hengyang_martial_hall, load_hengyang_clinic, load_shaolin_gate});
+                   load_hengyang_martial_hall, load_hengyang_clinic, load_shaolin_gate,
+                   load_shaolin_apprenticeship, load_shaolin_daily_life, load_shaolin_penance});
   load("p_drama_combat", {load_story_battles, load_battle_tour});
   load("p_init", {load_p_init});
   load("p_notification", {load_p_notification});

@@ -108,5 +108,8 @@ void load_hengyang();
 void load_hengyang_martial_hall();
 void load_hengyang_clinic();
 void load_shaolin_gate();
+void load_shaolin_apprenticeship();
+void load_shaolin_daily_life();
+void load_shaolin_penance();
 
 }  // namespace lanchuan

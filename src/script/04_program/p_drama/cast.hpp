@@ -24,6 +24,9 @@ inline constexpr Person 衡山弟子{"衡山弟子", portrait::门派弟子};
 // 少林寺.
 inline constexpr Person 少林僧人{"僧人", portrait::少林僧};
 inline constexpr Person 无名僧{"无名僧", portrait::无名僧};
+inline constexpr Person 玄慈{"玄慈", portrait::玄慈};
+inline constexpr Person 玄苦{"玄苦", portrait::玄苦};
+inline constexpr Person 缘根{"缘根", portrait::缘根};
 
 // The author of the tale, who steps into it now and then.
 inline constexpr Person 墨石居士{"墨石居士", portrait::墨石居士};
