@@ -63,7 +63,7 @@ void learns_from_her_master() {
 void sees_the_abbot() {
   set(属性::杀孽, 0);
   if (value_of(flag::明教) == 0 && within(属性::等级, 30, 100)) {
-    say(cast::玄慈, "各大门派正合力围攻光明顶。少林身为武林一脉，断无袖手旁观之理。");
+    say(cast::玄慈, "各派正合力围攻光明顶。少林身为武林一脉，岂能袖手旁观？");
   } else {
     say(cast::玄慈, "习武之人，先修慈悲。拳脚伤得了人，却渡不了人，你要时时记在心上。");
   }
@@ -71,7 +71,7 @@ void sees_the_abbot() {
 
 // Only a bout between brothers: how it ends does not matter.
 void spars_with_a_brother() {
-  say(cast::少林僧人, "师妹来得正好，师兄手痒得很，咱们过几招如何？");
+  say(cast::少林僧人, "师妹来得正好，师兄手痒，咱们过几招如何？");
   if (choose("", {"好，请师兄赐教", "改日吧"}) != 1) return;
   hide_place();
   战斗_少林_僧人();

@@ -38,7 +38,7 @@ void meets_the_nameless_monk() {
   say(cast::无名僧, "女施主，拈花指练到几成了？易筋经又参到了第几层？");
   she_says("（吓了一跳）你……你是什么时候站在这儿的？我怎么一点声响都没听见？");
   say(cast::无名僧, "老衲在这阁里扫地，扫了四十多个年头，落叶都认得老衲的扫帚了。");
-  say(cast::无名僧, "这些年来偷书的不少，有穿官靴的，有戴斗笠的，也有翻墙进来的。施主不是第一个。");
+  say(cast::无名僧, "这些年偷书的不少，穿官靴的、戴斗笠的都有。翻墙进来的，施主也不是头一个。");
   say(cast::无名僧, "老衲在施主伸手之处摆了几部佛经，盼施主读上几页，放下争强好胜的心。");
   say(cast::无名僧, "谁知施主绕过佛经，偏偏把易筋经揣走了。");
 
@@ -49,7 +49,7 @@ void meets_the_nameless_monk() {
   const 战斗结果 result = 战斗_少林_无名僧();
   show_place();
   if (result == 战斗结果::胜利) {
-    say(cast::无名僧, "好俊的功夫。武功到了这一步，更要用在正道上，莫负了这一身本事。");
+    say(cast::无名僧, "好俊的功夫。练到这一步，更要用在正道上，莫负了这身本事。");
     she_says("多谢大师手下留情，晚辈记下了。");
     return add(属性::扫地僧, 1);
   }
@@ -79,14 +79,14 @@ void searches_the_shelves() {
       }
       if (!has(item::易筋经)) {
         notice("发现[04]《易筋经》");
-        she_says("易筋经？这可是少林的镇寺之宝！趁还没人发觉，快走。");
+        she_says("易筋经？这可是少林的镇寺之宝！趁没人发觉，快走。");
         return give(item::易筋经);
       }
       return meets_the_nameless_monk();
     case 7:
       if (!ready_for_the_marrow_scripture()) return found_a_sutra("法华经");
       notice("发现[04]《洗髓经》");
-      she_says("洗髓经……竟真让我找着了！此地不宜久留，走！");
+      she_says("洗髓经……竟真让我找着了！此地不宜久留！");
       return add(属性::洗髓经, 1);
     case 8: return found_a_sutra("阿含经");
     default: return found_a_sutra("楞严经");
@@ -126,7 +126,7 @@ void sneaks_in() {
 }
 
 Then greets_her() {
-  say(cast::少林僧人, "阿弥陀佛。此处乃少林寺山门，女施主远道而来，不知有何贵干？");
+  say(cast::少林僧人, "阿弥陀佛，此处乃少林寺。女施主远道而来，不知有何贵干？");
   switch (
       choose("", {"弟子仰慕少林，想拜师学艺", "路过宝刹，随便看看", "（施展轻功，偷偷溜进去）"})) {
     case 1: {
