@@ -111,5 +111,10 @@ void load_shaolin_gate();
 void load_shaolin_apprenticeship();
 void load_shaolin_daily_life();
 void load_shaolin_penance();
+void load_xiangyang();
+void load_yue_maiden();
+void load_bamboo_lane();
+void load_xiangyang_yamen();
+void load_xiangyang_brothel();
 
 }  // namespace lanchuan

@@ -28,6 +28,21 @@ inline constexpr Person 玄慈{"玄慈", portrait::玄慈};
 inline constexpr Person 玄苦{"玄苦", portrait::玄苦};
 inline constexpr Person 缘根{"缘根", portrait::缘根};
 
+// 襄阳.
+inline constexpr Person 阿青{"阿青", portrait::阿青};
+inline constexpr Person 左冷禅{"左冷禅", portrait::左冷禅};
+inline constexpr Person 爪牙甲{"爪牙甲", portrait::杀手};
+inline constexpr Person 爪牙乙{"爪牙乙", portrait::杀手};
+inline constexpr Person 爪牙丙{"爪牙丙", portrait::杀手};
+inline constexpr Person 爪牙丁{"爪牙丁", portrait::杀手};
+inline constexpr Person 绿竹翁{"绿竹翁", portrait::绿竹翁};
+inline constexpr Person 吕文德{"吕文德", portrait::吕文德};
+inline constexpr Person 士兵{"士兵", portrait::官兵};
+inline constexpr Person 丁典{"丁典", portrait::丁典};
+inline constexpr Person 狄云{"狄云", portrait::狄云};
+inline constexpr Person 老鸨{"老鸨", portrait::老鸨};
+inline constexpr Person 玉机子{"玉机子", portrait::玉机子};
+
 // The author of the tale, who steps into it now and then.
 inline constexpr Person 墨石居士{"墨石居士", portrait::墨石居士};
 
