@@ -116,5 +116,7 @@ void load_yue_maiden();
 void load_bamboo_lane();
 void load_xiangyang_yamen();
 void load_xiangyang_brothel();
+void load_hengyang_liu_mansion();
+void load_duet_in_the_woods();
 
 }  // namespace lanchuan

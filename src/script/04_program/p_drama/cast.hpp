@@ -43,6 +43,20 @@ inline constexpr Person 狄云{"狄云", portrait::狄云};
 inline constexpr Person 老鸨{"老鸨", portrait::老鸨};
 inline constexpr Person 玉机子{"玉机子", portrait::玉机子};
 
+// The guests at the Liu mansion, and the woods beyond the city.
+inline constexpr Person 刘正风{"刘正风", portrait::刘正风};
+inline constexpr Person 曲洋{"曲洋", portrait::曲洋};
+inline constexpr Person 费斌{"费斌", portrait::费斌};
+inline constexpr Person 莫大{"莫大", portrait::莫大};
+inline constexpr Person 定逸师太{"定逸师太", portrait::定逸师太};
+inline constexpr Person 岳不群{"岳不群", portrait::岳不群};
+inline constexpr Person 木高峰{"木高峰", portrait::木高峰};
+inline constexpr Person 祖千秋{"祖千秋", portrait::祖千秋};
+inline constexpr Person 天门道长{"天门道长", portrait::天门道长};
+inline constexpr Person 余沧海{"余沧海", portrait::余沧海};
+inline constexpr Person 彭长老{"彭长老", portrait::彭长老};
+inline constexpr Person 武林豪客{"武林豪客", portrait::匪兵丙};
+
 // The author of the tale, who steps into it now and then.
 inline constexpr Person 墨石居士{"墨石居士", portrait::墨石居士};
 

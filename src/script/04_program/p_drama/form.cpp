@@ -62,6 +62,10 @@ void play_preset(std::string_view id, PresetId preset) {
   场景系统_播放通用动画(std::string(id), Preset(preset), false);
 }
 
+void start_preset(std::string_view id, PresetId preset) {
+  场景系统_播放通用动画(std::string(id), Preset(preset), true);
+}
+
 std::string next_click() { return 场景系统_等待场景交互(); }
 
 void say(const Person& who, std::string_view line) {

@@ -62,6 +62,8 @@ void show_commands(const TextList& words);
 void remove(std::string_view id);
 // Waits for the preset, unless it is to run beside the scene.
 void play_preset(std::string_view id, PresetId preset);
+// Starts the preset and goes on at once, so that the next one can play beside it.
+void start_preset(std::string_view id, PresetId preset);
 
 // The id of whatever she clicks next.
 std::string next_click();
