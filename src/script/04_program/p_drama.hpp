@@ -118,5 +118,6 @@ void load_xiangyang_yamen();
 void load_xiangyang_brothel();
 void load_hengyang_liu_mansion();
 void load_duet_in_the_woods();
+void load_hengyang_inn();
 
 }  // namespace lanchuan

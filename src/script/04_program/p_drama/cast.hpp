@@ -44,6 +44,8 @@ inline constexpr Person 老鸨{"老鸨", portrait::老鸨};
 inline constexpr Person 玉机子{"玉机子", portrait::玉机子};
 
 // The guests at the Liu mansion, and the woods beyond the city.
+
+// The guests at the Liu mansion, the woods beyond the city, and the inn.
 inline constexpr Person 刘正风{"刘正风", portrait::刘正风};
 inline constexpr Person 曲洋{"曲洋", portrait::曲洋};
 inline constexpr Person 费斌{"费斌", portrait::费斌};
@@ -56,6 +58,9 @@ inline constexpr Person 天门道长{"天门道长", portrait::天门道长};
 inline constexpr Person 余沧海{"余沧海", portrait::余沧海};
 inline constexpr Person 彭长老{"彭长老", portrait::彭长老};
 inline constexpr Person 武林豪客{"武林豪客", portrait::匪兵丙};
+inline constexpr Person 店小二{"店小二", portrait::店小二};
+inline constexpr Person 普通酒客{"普通酒客", portrait::酒客};
+inline constexpr Person 泰山派道长{"泰山派道长", portrait::泰山道长};
 
 // The author of the tale, who steps into it now and then.
 inline constexpr Person 墨石居士{"墨石居士", portrait::墨石居士};
