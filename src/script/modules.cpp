@@ -43,7 +43,29 @@ void load_programs() {
   load("p_combat", {load_battle_flow, load_gauges, load_control_panel, load_enemy_action,
                     load_player_action, load_battle_changes, load_sequence_steps, load_tour_aids});
   load("p_dialogue", {load_lines, load_pager});
-  load("p_drama", {load_prologue, load_departure, load_markers, load_template, load_world_map, load_roadside_master, load_own_sect, load_summit, load_hengyang, load_hengyang_martial_hall, load_hengyang_clinic, load_shaolin_gate, load_shaolin_apprenticeship, load_shaolin_daily_life, load_shaolin_penance, load_xiangyang, load_yue_maiden, load_bamboo_lane, load_xiangyang_yamen, load_xiangyang_brothel, load_hengyang_liu_mansion, load_duet_in_the_woods, load_hengyang_inn});
+  load("p_drama", {load_prologue,
+                   load_departure,
+                   load_markers,
+                   load_template,
+                   load_world_map,
+                   load_roadside_master,
+                   load_own_sect,
+                   load_summit,
+                   load_hengyang,
+                   load_hengyang_martial_hall,
+                   load_hengyang_clinic,
+                   load_shaolin_gate,
+                   load_shaolin_apprenticeship,
+                   load_shaolin_daily_life,
+                   load_shaolin_penance,
+                   load_xiangyang,
+                   load_yue_maiden,
+                   load_bamboo_lane,
+                   load_xiangyang_yamen,
+                   load_xiangyang_brothel,
+                   load_hengyang_liu_mansion,
+                   load_duet_in_the_woods,
+                   load_hengyang_inn});
   load("p_drama_combat", {load_story_battles, load_battle_tour});
   load("p_init", {load_p_init});
   load("p_notification", {load_p_notification});
