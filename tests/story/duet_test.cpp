@@ -12,18 +12,6 @@ namespace {
 
 constexpr double the_piece_ms = 100'000;
 
-StoryRig& play_on(StoryRig& game) {
-  for (int pause = 0; pause < 20; ++pause) {
-    game.read_on();
-    if (asks_to_choose(game)) break;
-    game.run_for(1500);
-    if (!game.shows("v_dialogue") && !game.shows("v_notification/提示框")) break;
-  }
-  return game;
-}
-
-int flag_value(FlagId id) { return 通用_获取全局标记(Flag(id)); }
-
 // Arrived from the ceremony, as a guest who followed the two into the woods.
 struct Woods {
   Woods() {

@@ -7,18 +7,6 @@
 namespace lanchuan {
 namespace {
 
-StoryRig& play_on(StoryRig& game) {
-  for (int pause = 0; pause < 20; ++pause) {
-    game.read_on();
-    if (asks_to_choose(game)) break;
-    game.run_for(1500);
-    if (!game.shows("v_dialogue") && !game.shows("v_notification/提示框")) break;
-  }
-  return game;
-}
-
-int flag_value(FlagId id) { return 通用_获取全局标记(Flag(id)); }
-
 // Tired, so that a night's rest shows.
 void wear_her_out() {
   主角().set(属性::生命上限, 200);

@@ -9,18 +9,6 @@ namespace {
 
 // Through the lines and the figures' comings and goings between them, until a choice is put to
 // her or nothing more waits for a click.
-StoryRig& play_on(StoryRig& game) {
-  for (int pause = 0; pause < 20; ++pause) {
-    game.read_on();
-    if (asks_to_choose(game)) break;
-    game.run_for(1500);
-    if (!game.shows("v_dialogue") && !game.shows("v_notification/提示框")) break;
-  }
-  return game;
-}
-
-int flag_value(FlagId id) { return 通用_获取全局标记(Flag(id)); }
-
 TEST(LiuMansionGate, TheDiscipleAdmitsAGuestOrTheEnvoyAndNobodyElse) {
   struct Case {
     bool invitation, token;

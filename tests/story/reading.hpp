@@ -2,7 +2,9 @@
 // anywhere, and this one clicks well inside the stage.
 #pragma once
 
+#include "script/01_data/views/flag.hpp"
 #include "script/03_ui_component/rows_and_fields.hpp"
+#include "script/04_program/p_common/flags.hpp"
 #include "story/story_rig.hpp"
 
 namespace lanchuan {
@@ -33,5 +35,19 @@ inline StoryRig& read_through(StoryRig& game) {
   }
   throw PlayError("still reading after 400 clicks");
 }
+
+// Reads on, and waits past the animations and pauses between lines, until the scene is quiet or a
+// choice is put to her.
+inline StoryRig& play_on(StoryRig& game) {
+  for (int pause = 0; pause < 20; ++pause) {
+    game.read_on();
+    if (asks_to_choose(game)) break;
+    game.run_for(1500);
+    if (!game.shows("v_dialogue") && !game.shows("v_notification/提示框")) break;
+  }
+  return game;
+}
+
+inline int flag_value(FlagId id) { return 通用_获取全局标记(Flag(id)); }
 
 }  // namespace lanchuan
