@@ -65,7 +65,8 @@ void load_programs() {
                    load_xiangyang_brothel,
                    load_hengyang_liu_mansion,
                    load_duet_in_the_woods,
-                   load_hengyang_inn});
+                   load_hengyang_inn,
+                   load_songshan});
   load("p_drama_combat", {load_story_battles, load_battle_tour});
   load("p_init", {load_p_init});
   load("p_notification", {load_p_notification});
