@@ -119,6 +119,7 @@ void load_xiangyang_brothel();
 void load_hengyang_liu_mansion();
 void load_duet_in_the_woods();
 void load_hengyang_inn();
+void load_five_mountains_merger();
 void load_songshan();
 
 }  // namespace lanchuan
