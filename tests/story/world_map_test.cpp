@@ -13,6 +13,8 @@ struct Map {
   Map() {
     game.stand_in_for_the_rest();
     game.stand_in({"剧情_墨叟劫道"});
+    // A sect's router hands over at once: the map's choice is seen where it leads first.
+    game.stand_in({"剧情_武当派"});
   }
   StoryRig& enter() {
     game.enter(剧情_主地图);

@@ -28,6 +28,17 @@ inline constexpr Person 玄慈{"玄慈", portrait::玄慈};
 inline constexpr Person 玄苦{"玄苦", portrait::玄苦};
 inline constexpr Person 缘根{"缘根", portrait::缘根};
 
+// 武当山, and those who come to force it.
+inline constexpr Person 张三丰{"张三丰", portrait::张三丰};
+inline constexpr Person 宋远桥{"宋远桥", portrait::宋远桥};
+inline constexpr Person 俞岱岩{"俞岱岩", portrait::俞岱岩};
+inline constexpr Person 宋青书{"宋青书", portrait::宋青书};
+inline constexpr Person 张翠山{"张翠山", portrait::张翠山};
+inline constexpr Person 赵敏{"赵敏", portrait::赵敏};
+inline constexpr Person 阿大{"阿大", portrait::阿大};
+inline constexpr Person 阿二{"阿二", portrait::阿二};
+inline constexpr Person 阿三{"阿三", portrait::阿三};
+
 // 襄阳.
 inline constexpr Person 阿青{"阿青", portrait::阿青};
 inline constexpr Person 左冷禅{"左冷禅", portrait::左冷禅};

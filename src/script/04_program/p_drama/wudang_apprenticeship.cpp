@@ -1,0 +1,75 @@
+// The hall of 紫霄宫, where she asks 张三丰 to take her in. He looks at her heart and her wits
+// before her fists; turned away, she may come back once she has grown, as often as she likes.
+#include "script/01_data/resources/backdrops.hpp"
+#include "script/01_data/views/game_record.hpp"
+#include "script/04_program/p_drama.hpp"
+#include "script/04_program/p_drama/cast.hpp"
+
+namespace lanchuan {
+namespace {
+
+constexpr std::int64_t chivalry_asked = 50;
+constexpr std::int64_t insight_asked = 60;
+
+void is_taken_in() {
+  say(cast::张三丰, "好，好。心正而不迂，灵动而不浮，是块学道的料子。老道今日便收下你。");
+  say(cast::张三丰, "你拜在我三弟子岱岩门下，随他习武。武当的功夫慢，你可莫要心急。");
+  add(属性::声望, 50);
+  add(属性::银两, 30);
+  add(属性::侠义, 6);
+  主角().set_门派("武当派");
+  主角().set_称号("武当派弟子");
+  set_flag(flag::武当派, 1);
+  go_to(剧情_武当派_日常);
+}
+
+void is_turned_away() {
+  say(cast::张三丰, "姑娘的心意老道领了。只是火候未到，强求无益。天下名师多的是，不妨另访高明。");
+}
+
+// True once he has taken her in.
+bool asks_the_old_master() {
+  she_says("晚辈仰慕武当已久，恳请真人收我为徒！");
+  say(cast::张三丰, "呵呵，武当收徒，不看家世，不看银钱，只看人品与悟性，这两样半分也含糊不得。");
+  if (within(属性::侠义, chivalry_asked) && within(属性::悟性, insight_asked)) {
+    is_taken_in();
+    return true;
+  }
+  is_turned_away();
+  return false;
+}
+
+void before_the_old_master() {
+  open_place(backdrop::武当派, StatusBar::shown);
+  add_person(cast::张三丰, {0, 120});
+  add_person(cast::宋远桥, {-208, 55});
+  add_person(cast::俞岱岩, {208, 55});
+  add_person(cast::宋青书, {-208, -49});
+  add_person(cast::张翠山, {208, -49});
+  show_commands({"离开"});
+  show_place();
+
+  for (;;) {
+    const std::string clicked = next_click();
+    if (clicked == cast::张三丰.name && asks_the_old_master()) return;
+    if (clicked == cast::宋远桥.name) {
+      say(cast::宋远桥, "在下宋远桥，忝为家师座下大弟子。姑娘若想入门，还须家师亲口应允才作数。");
+    }
+    if (clicked == cast::俞岱岩.name) {
+      say(cast::俞岱岩, "俞某排行第三。收不收徒，我们做弟子的说了不算，得看师父的意思。");
+    }
+    if (clicked == cast::宋青书.name) {
+      say(cast::宋青书, "家父便是武当大侠宋远桥。姑娘也是来拜师的？那可得先过太师父这一关。");
+    }
+    if (clicked == cast::张翠山.name) {
+      say(cast::张翠山, "张某行五。姑娘的诚意我看到了，不过入门一事，唯有师父能够点头。");
+    }
+    if (clicked == "离开") return go_to(剧情_主地图);
+  }
+}
+
+}  // namespace
+
+void load_wudang_apprenticeship() { GF::define(剧情_武当派_拜师, before_the_old_master); }
+
+}  // namespace lanchuan

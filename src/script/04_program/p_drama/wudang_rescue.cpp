@@ -1,0 +1,104 @@
+// Back from Bright Peak she finds the mountain nearly empty: the elders are still away when 赵敏
+// comes with her three fighters to bring Wudang to heel. 张三丰 passes his Tai Chi to her, she
+// beats two of the three, and he makes her head of the sect. The status bar stays hidden, so
+// nothing is saved halfway; the stage is written only at the end, and a lost fight replays it all.
+#include "script/01_data/resources/backdrops.hpp"
+#include "script/01_data/views/game_record.hpp"
+#include "script/04_program/p_drama.hpp"
+#include "script/04_program/p_drama/cast.hpp"
+#include "script/04_program/p_drama_combat.hpp"
+#include "script/04_program/p_scene.hpp"
+
+namespace lanchuan {
+namespace {
+
+constexpr int sect_head = 5;
+// More than anyone holds: the common rule stops at her limits.
+constexpr double to_the_full = 99999;
+
+void the_old_master_hands_on_his_art() {
+  say(cast::张三丰, "光明顶一役，你进退有度，不伤无辜，老道听了很是欣慰。武当后继有人了。");
+  say(cast::武当弟子,
+      "太师父，不好了！山下来了百来个带刀的汉子，一路往上硬闯，好几位师兄都受了伤！");
+  say(cast::张三丰, "你师伯师叔都在外未归，山上能担事的，只剩你了。武当日后如何，老道便托付给你。");
+  say(cast::张三丰, "来，老道这套太极拳、太极剑，今日一并传你。看好了，只演一遍。");
+  notice("习得 [04]太极拳[br][02]习得 [04]太极剑[br][02]获得 [04]真武剑");
+  learn(style::太极拳);
+  learn(style::太极剑);
+  give(item::真武剑);
+}
+
+void the_princess_arrives() {
+  hide_place();
+  remove(cast::张三丰.name);
+  add_figure(cast::张三丰, {-182, 60}, cast::张三丰.name);
+  add_figure(cast::赵敏, {64, 60}, cast::赵敏.name);
+  add_figure(cast::阿大, {163, -55}, cast::阿大.name);
+  add_figure(cast::阿二, {163, 60}, cast::阿二.name);
+  add_figure(cast::阿三, {163, 175}, cast::阿三.name);
+  add(属性::生命, to_the_full);
+  add(属性::内力, to_the_full);
+  show_place();
+}
+
+void the_princess_asks_wudang_to_bow() {
+  say(cast::赵敏, "小女子赵敏，久仰武当威名。朝廷求贤若渴，张真人若肯归顺，荣华富贵少不了。");
+  she_says("武当弟子只知行侠仗义，不知什么荣华富贵。姑娘请回吧。");
+  say(cast::赵敏, "话别说得这么死嘛。我这三位家仆久慕武当绝学，想请张真人指点一二。");
+  she_says("太师父的功夫，哪是随便指点的？要请教，先过我这一关！");
+  say(cast::阿三, "嘿，一个小丫头也敢出头？让我阿三来称称你有几斤几两！");
+}
+
+void the_second_servant_gives_way() {
+  say(cast::阿二, "这丫头倒有几分门道。阿二倒想试试她的内力有多深。");
+  say(cast::阿大, "且慢。拳脚已经领教过了，下一阵该用剑，让我来。");
+  say(cast::阿二, "……也罢，大哥请。");
+  say(cast::阿大, "姑娘，请拔剑。");
+}
+
+void the_princess_withdraws() {
+  she_says("两位都输了。赵姑娘，要不要亲自下场？");
+  say(cast::赵敏, "今日算你们武当运气好。本姑娘改日再来拜山，到时可没这么便宜。");
+  she_says("武当山是你想来就来、想走就走的地方吗？");
+  say(cast::阿二, "小丫头莫要得寸进尺！汝阳王府的兵马就在山下，真动起手来，你护得住几个人？");
+  say(cast::赵敏, "好啦，阿二。我们走。张真人，后会有期。");
+}
+
+void is_made_head_of_the_sect() {
+  hide_place();
+  场景系统_清空();
+  set_backdrop(backdrop::武当派);
+  add_figure(cast::张三丰, {0, 95}, cast::张三丰.name);
+  show_place();
+  say(cast::张三丰, "今日一战，武当的门户是你守住的。老道做主，从今往后，你便是武当掌门。");
+  she_says("弟子定当竭尽所能，叫武当之名长存江湖，不负太师父所托！");
+  add(属性::声望, 150);
+  主角().set_称号("武当掌门");
+  set_flag(flag::武当派, sect_head);
+  go_to(剧情_武当派_掌门);
+}
+
+void the_siege_of_the_mountain() {
+  open_place(backdrop::武当派);
+  add_figure(cast::张三丰, {0, 95}, cast::张三丰.name);
+  show_place();
+  the_old_master_hands_on_his_art();
+
+  the_princess_arrives();
+  the_princess_asks_wudang_to_bow();
+  if (!battle(战斗_武当_阿三)) return;
+  notice("获得 [04]黑玉断续膏");
+  give(item::黑玉断续膏, 3);
+
+  the_second_servant_gives_way();
+  if (!battle(战斗_武当_阿大)) return;
+  the_princess_withdraws();
+
+  is_made_head_of_the_sect();
+}
+
+}  // namespace
+
+void load_wudang_rescue() { GF::define(剧情_武当派_救难, the_siege_of_the_mountain); }
+
+}  // namespace lanchuan
