@@ -8,13 +8,14 @@ namespace lanchuan {
 namespace {
 
 // A fresh game for the map, in which every place it leads to stands in, the old master's
-// encounter too.
+// encounter and the sects' routers too, so that a test sees where the map itself sends her.
 struct Map {
   Map() {
     game.stand_in_for_the_rest();
     game.stand_in({"剧情_墨叟劫道"});
     // A sect's router hands over at once: the map's choice is seen where it leads first.
     game.stand_in({"剧情_武当派"});
+    game.stand_in({"剧情_墨叟劫道", "剧情_华山派"});
   }
   StoryRig& enter() {
     game.enter(剧情_主地图);

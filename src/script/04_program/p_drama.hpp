@@ -127,5 +127,9 @@ void load_duet_in_the_woods();
 void load_hengyang_inn();
 void load_five_mountains_merger();
 void load_songshan();
+void load_huashan_router();
+void load_huashan_daily_life();
+void load_huashan_cliff();
+void load_huashan_test_and_end();
 
 }  // namespace lanchuan

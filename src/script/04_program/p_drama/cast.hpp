@@ -91,6 +91,12 @@ inline constexpr Person 昆仑弟子{"昆仑弟子", portrait::门派弟子};
 inline constexpr Person 青城弟子{"青城弟子", portrait::门派弟子};
 inline constexpr Person 嵩山弟子{"嵩山弟子", portrait::匪兵乙};
 
+// 华山.
+inline constexpr Person 令狐冲{"令狐冲", portrait::令狐冲};
+inline constexpr Person 陆大有{"陆大有", portrait::陆大有};
+inline constexpr Person 岳灵珊{"岳灵珊", portrait::岳灵珊};
+inline constexpr Person 风清扬{"风清扬", portrait::风清扬};
+
 // On the summit of 华山.
 inline constexpr Person 匪兵甲{"匪兵甲", portrait::匪兵甲};
 inline constexpr Person 匪兵乙{"匪兵乙", portrait::匪兵乙};
