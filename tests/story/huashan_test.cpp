@@ -333,6 +333,22 @@ TEST(HuashanCliff, TheWallTeachesAnInsightOfSeventyOneOrMore) {
   }
 }
 
+// The rest key refills her, but only the command passes a day of the retreat.
+TEST(HuashanCliff, OnlyTheRestCommandPassesTheDays) {
+  Cliff cliff;
+  主角().set(属性::悟性, 80);
+  cliff.enter().rest(2);
+  for (int key = 0; key < 3; ++key) {
+    主角().set(属性::生命, 1);
+    cliff.game.press_key('\t');
+    play_on(cliff.game);
+    EXPECT_EQ(主角().生命(), 主角().生命上限());
+  }
+  EXPECT_FALSE(knows(style::五岳剑法));
+  cliff.rest();
+  EXPECT_TRUE(knows(style::五岳剑法));
+}
+
 // Only a sworn brother comes; the hermit only to a heroine of great insight and fortune who does
 // not have his art yet.
 TEST(HuashanCliff, HerSwornBrotherComesAndTheHermitForTheRareFew) {
