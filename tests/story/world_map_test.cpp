@@ -12,10 +12,8 @@ namespace {
 struct Map {
   Map() {
     game.stand_in_for_the_rest();
-    game.stand_in({"剧情_墨叟劫道"});
     // A sect's router hands over at once: the map's choice is seen where it leads first.
-    game.stand_in({"剧情_武当派"});
-    game.stand_in({"剧情_墨叟劫道", "剧情_华山派"});
+    game.stand_in({"剧情_墨叟劫道", "剧情_武当派", "剧情_华山派"});
   }
   StoryRig& enter() {
     game.enter(剧情_主地图);
