@@ -43,45 +43,69 @@ void load_programs() {
   load("p_combat", {load_battle_flow, load_gauges, load_control_panel, load_enemy_action,
                     load_player_action, load_battle_changes, load_sequence_steps, load_tour_aids});
   load("p_dialogue", {load_lines, load_pager});
-  load("p_drama", {
-    load_prologue, load_departure, load_markers, load_template, load_world_map,
-        load_roadside_master, load_own_sect, load_summit, load_hengyang, load_hengyang_martial_hall,
-        load_hengyang_clinic, load_shaolin_gate, load_shaolin_apprenticeship,
-        load_shaolin_daily_life, load_shaolin_penance, load_wudang_router,
-        load_wudang_apprenticeship, load_wudang_daily_life, load_wudang_expedition,
-        load_wudang_rescue, load_wudang_head, load_xiangyang, load_yue_maiden, load_bamboo_lane,
-        load_xiangyang_yamen, load_xiangyang_brothel, load_hengyang_liu_mansion,
-        load_duet_in_the_woods, load_hengyang_inn,
-        load("p_drama", {load_five_mountains_merger, load_songshan, load_huashan_router,
-                         load_huashan_daily_life, load_huashan_cliff, load_huashan_test_and_end});
-    load("p_drama_combat", {load_story_battles, load_battle_tour});
-    load("p_init", {load_p_init});
-    load("p_notification", {load_p_notification});
-    load("p_scene", {load_scenario_manager, load_scene_programs});
+  load("p_drama", {load_prologue,
+                   load_departure,
+                   load_template,
+                   load_world_map,
+                   load_roadside_master,
+                   load_own_sect,
+                   load_summit,
+                   load_markers,
+                   load_hengyang,
+                   load_hengyang_martial_hall,
+                   load_hengyang_clinic,
+                   load_shaolin_gate,
+                   load_shaolin_apprenticeship,
+                   load_shaolin_daily_life,
+                   load_shaolin_penance,
+                   load_wudang_router,
+                   load_wudang_apprenticeship,
+                   load_wudang_daily_life,
+                   load_wudang_expedition,
+                   load_wudang_rescue,
+                   load_wudang_head,
+                   load_xiangyang,
+                   load_yue_maiden,
+                   load_bamboo_lane,
+                   load_xiangyang_yamen,
+                   load_xiangyang_brothel,
+                   load_hengyang_liu_mansion,
+                   load_duet_in_the_woods,
+                   load_hengyang_inn,
+                   load_five_mountains_merger,
+                   load_songshan,
+                   load_huashan_router,
+                   load_huashan_daily_life,
+                   load_huashan_cliff,
+                   load_huashan_test_and_end});
+  load("p_drama_combat", {load_story_battles, load_battle_tour});
+  load("p_init", {load_p_init});
+  load("p_notification", {load_p_notification});
+  load("p_scene", {load_scenario_manager, load_scene_programs});
 }
 
 void load_actions_and_handlers() {
-    load("a_combat", {load_move_player, load_damage_numbers});
-    load("a_common", {load_delayed_event, load_floating_text, load_menu_entrances, load_presets});
-    load("n_combat", {load_combat_moves, load_combat_numbers, load_combat_panel, load_combat_screen,
-                      load_combat_tour});
-    load("n_common", {load_menu_handlers, load_page_handlers});
-    load("n_dialogue", {load_n_dialogue});
-    load("n_notification", {load_n_notification});
-    load("n_scene", {load_scene_composition, load_scene_visibility});
+  load("a_combat", {load_move_player, load_damage_numbers});
+  load("a_common", {load_delayed_event, load_floating_text, load_menu_entrances, load_presets});
+  load("n_combat", {load_combat_moves, load_combat_numbers, load_combat_panel, load_combat_screen,
+                    load_combat_tour});
+  load("n_common", {load_menu_handlers, load_page_handlers});
+  load("n_dialogue", {load_n_dialogue});
+  load("n_notification", {load_n_notification});
+  load("n_scene", {load_scene_composition, load_scene_visibility});
 }
 
 void load_screens() {
-    GF::define_screen("v_bulletin", v_bulletin);
-    GF::define_screen("v_combat", v_combat);
-    GF::define_screen("v_dialogue", v_dialogue);
-    GF::define_screen("v_game_over", v_game_over);
-    GF::define_screen("v_game_start", v_game_start);
-    GF::define_screen("v_grocery", v_grocery);
-    GF::define_screen("v_info", v_info);
-    GF::define_screen("v_mainpanel", v_mainpanel);
-    GF::define_screen("v_notification", v_notification);
-    GF::define_screen("v_scene", v_scene);
+  GF::define_screen("v_bulletin", v_bulletin);
+  GF::define_screen("v_combat", v_combat);
+  GF::define_screen("v_dialogue", v_dialogue);
+  GF::define_screen("v_game_over", v_game_over);
+  GF::define_screen("v_game_start", v_game_start);
+  GF::define_screen("v_grocery", v_grocery);
+  GF::define_screen("v_info", v_info);
+  GF::define_screen("v_mainpanel", v_mainpanel);
+  GF::define_screen("v_notification", v_notification);
+  GF::define_screen("v_scene", v_scene);
 }
 
 }  // namespace lanchuan
