@@ -131,5 +131,6 @@ void load_huashan_router();
 void load_huashan_daily_life();
 void load_huashan_cliff();
 void load_huashan_test_and_end();
+void load_black_cliff();
 
 }  // namespace lanchuan

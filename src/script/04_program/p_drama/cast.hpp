@@ -102,4 +102,12 @@ inline constexpr Person 匪兵甲{"匪兵甲", portrait::匪兵甲};
 inline constexpr Person 匪兵乙{"匪兵乙", portrait::匪兵乙};
 inline constexpr Person 匪兵丙{"匪兵丙", portrait::匪兵丙};
 
+// 黑木崖. The hall master's words go under his full rank.
+inline constexpr Person 风雷堂主{"风雷堂堂主", portrait::风雷堂主};
+inline constexpr Person 向问天{"向问天", portrait::向问天};
+inline constexpr Person 任我行{"任我行", portrait::任我行};
+inline constexpr Person 杨莲亭{"杨莲亭", portrait::杨莲亭};
+inline constexpr Person 东方不败{"东方不败", portrait::东方不败};
+inline constexpr Person 红妆东方不败{"东方不败", portrait::东方不败_红妆};
+
 }  // namespace lanchuan::cast

@@ -141,6 +141,16 @@ std::optional<战斗结果> battle(const Program<战斗结果(std::optional<doub
   return after(fight(strength));
 }
 
+std::optional<战斗结果> battle_unseen(const Program<战斗结果()>& fight) {
+  场景系统_隐藏();
+  const 战斗结果 result = fight();
+  if (result == 战斗结果::失败) {
+    game_over();
+    return std::nullopt;
+  }
+  return result;
+}
+
 void game_over() { 通用_显示结束菜单(); }
 
 }  // namespace lanchuan

@@ -112,6 +112,9 @@ void go_to(const Program<void()>& scenario);
 std::optional<战斗结果> battle(const Program<战斗结果()>& fight);
 std::optional<战斗结果> battle(const Program<战斗结果(std::optional<double>)>& fight,
                                double strength);
+// The same, but the scene stays hidden after a win, so that the figures can change unseen before
+// the scenario shows it again.
+std::optional<战斗结果> battle_unseen(const Program<战斗结果()>& fight);
 void game_over();
 
 }  // namespace lanchuan
