@@ -132,5 +132,9 @@ void load_huashan_daily_life();
 void load_huashan_cliff();
 void load_huashan_test_and_end();
 void load_black_cliff();
+void load_ming_mountain_path();
+void load_ming_secret_passage();
+void load_bright_peak();
+void load_ming_headquarters();
 
 }  // namespace lanchuan

@@ -110,4 +110,17 @@ inline constexpr Person 杨莲亭{"杨莲亭", portrait::杨莲亭};
 inline constexpr Person 东方不败{"东方不败", portrait::东方不败};
 inline constexpr Person 红妆东方不败{"东方不败", portrait::东方不败_红妆};
 
+// 明教 and the siege of 光明顶, where the abbot wears the old monk's face.
+inline constexpr Person 灭绝师太{"灭绝师太", portrait::灭绝师太};
+inline constexpr Person 明教教众{"明教教众", portrait::匪兵乙};
+inline constexpr Person 成昆{"成昆", portrait::成昆};
+inline constexpr Person 光明顶玄慈{"玄慈", portrait::玄苦};
+inline constexpr Person 唐文亮{"唐文亮", portrait::唐文亮};
+inline constexpr Person 宋远桥{"宋远桥", portrait::宋远桥};
+inline constexpr Person 杨逍{"杨逍", portrait::杨逍};
+inline constexpr Person 殷天正{"殷天正", portrait::殷天正};
+inline constexpr Person 韦一笑{"韦一笑", portrait::韦一笑};
+inline constexpr Person 冷谦{"冷谦", portrait::冷谦};
+inline constexpr Person 张无忌{"张无忌", portrait::张无忌};
+
 }  // namespace lanchuan::cast
