@@ -72,7 +72,17 @@ void load_programs() {
                    load_hengyang_liu_mansion,
                    load_duet_in_the_woods,
                    load_hengyang_inn,
-  load("p_drama", {load_five_mountains_merger, load_songshan, load_huashan_router, load_huashan_daily_life, load_huashan_cliff, load_huashan_test_and_end, load_black_cliff, load_ming_mountain_path, load_ming_secret_passage, load_bright_peak, load_ming_headquarters});
+                   load_five_mountains_merger,
+                   load_songshan,
+                   load_huashan_router,
+                   load_huashan_daily_life,
+                   load_huashan_cliff,
+                   load_huashan_test_and_end,
+                   load_black_cliff,
+                   load_ming_mountain_path,
+                   load_ming_secret_passage,
+                   load_bright_peak,
+                   load_ming_headquarters});
   load("p_drama_combat", {load_story_battles, load_battle_tour});
   load("p_init", {load_p_init});
   load("p_notification", {load_p_notification});

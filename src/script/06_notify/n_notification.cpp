@@ -13,6 +13,17 @@ namespace {
 
 using Title = std::optional<std::string>;
 
+constexpr double title_y = 27, crowded_title_y = 47, crowded_message_y = -6;
+
+std::size_t rows_of(std::string_view message) {
+  std::size_t rows = 1;
+  for (std::size_t at = message.find("[br]"); at != std::string_view::npos;
+       at = message.find("[br]", at + 4)) {
+    ++rows;
+  }
+  return rows;
+}
+
 c_notification& shown_screen() {
   c_notification& screen = notification_screen();
   screen.obj()->set_visible(true);
@@ -29,6 +40,11 @@ void show_tip(const Title& title, const std::string& message,
   screen.标题->set_text(title.value_or(""));
   screen.标题->set_visible(!screen.标题->text().empty());
   screen.提示->set_text(message);
+  // A title stands just above the middle of the box, where a message of three lines would reach:
+  // then both move apart, the title towards the box's top edge.
+  const bool crowded = screen.标题->visible() && rows_of(message) >= 3;
+  screen.标题->set_y(crowded ? crowded_title_y : title_y);
+  screen.提示->set_y(crowded ? crowded_message_y : 0);
   screen.按钮组->remove_all_children();
   for (const std::string& label : labels) {
     const NodeRef button = screen.按钮模板->clone();

@@ -116,7 +116,6 @@ inline constexpr Person 明教教众{"明教教众", portrait::匪兵乙};
 inline constexpr Person 成昆{"成昆", portrait::成昆};
 inline constexpr Person 光明顶玄慈{"玄慈", portrait::玄苦};
 inline constexpr Person 唐文亮{"唐文亮", portrait::唐文亮};
-inline constexpr Person 宋远桥{"宋远桥", portrait::宋远桥};
 inline constexpr Person 杨逍{"杨逍", portrait::杨逍};
 inline constexpr Person 殷天正{"殷天正", portrait::殷天正};
 inline constexpr Person 韦一笑{"韦一笑", portrait::韦一笑};
