@@ -4,6 +4,7 @@
 #include "script/01_data/views/game_record.hpp"
 #include "script/04_program/p_drama.hpp"
 #include "script/04_program/p_drama/cast.hpp"
+#include "script/04_program/p_drama/wudang.hpp"
 
 namespace lanchuan {
 namespace {
@@ -40,14 +41,7 @@ bool asks_the_old_master() {
 }
 
 void before_the_old_master() {
-  open_place(backdrop::武当派, StatusBar::shown);
-  add_person(cast::张三丰, {0, 120});
-  add_person(cast::宋远桥, {-208, 55});
-  add_person(cast::俞岱岩, {208, 55});
-  add_person(cast::宋青书, {-208, -49});
-  add_person(cast::张翠山, {208, -49});
-  show_commands({"离开"});
-  show_place();
+  open_the_hall_of_wudang({"离开"});
 
   for (;;) {
     const std::string clicked = next_click();

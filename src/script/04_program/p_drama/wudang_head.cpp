@@ -3,20 +3,14 @@
 #include "script/01_data/resources/backdrops.hpp"
 #include "script/04_program/p_drama.hpp"
 #include "script/04_program/p_drama/cast.hpp"
+#include "script/04_program/p_drama/wudang.hpp"
 #include "script/04_program/p_scene.hpp"
 
 namespace lanchuan {
 namespace {
 
 void at_the_head_of_the_sect() {
-  open_place(backdrop::武当派, StatusBar::shown);
-  add_person(cast::张三丰, {0, 120});
-  add_person(cast::宋远桥, {-208, 55});
-  add_person(cast::俞岱岩, {208, 55});
-  add_person(cast::宋青书, {-208, -49});
-  add_person(cast::张翠山, {208, -49});
-  show_commands({"休息", "离开"});
-  show_place();
+  open_the_hall_of_wudang({"休息", "离开"});
 
   for (;;) {
     const std::string clicked = next_click();
