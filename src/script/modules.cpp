@@ -48,6 +48,7 @@ void load_programs() {
                    load_template,
                    load_world_map,
                    load_roadside_master,
+                   load_sword_tomb,
                    load_own_sect,
                    load_summit,
                    load_markers,

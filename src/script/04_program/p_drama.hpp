@@ -101,6 +101,7 @@ void load_departure();
 void load_template();
 void load_world_map();
 void load_roadside_master();
+void load_sword_tomb();
 void load_own_sect();
 void load_summit();
 void load_markers();

@@ -121,5 +121,7 @@ inline constexpr Person 殷天正{"殷天正", portrait::殷天正};
 inline constexpr Person 韦一笑{"韦一笑", portrait::韦一笑};
 inline constexpr Person 冷谦{"冷谦", portrait::冷谦};
 inline constexpr Person 张无忌{"张无忌", portrait::张无忌};
+inline constexpr Person 巨雕{"巨雕", portrait::巨雕};
+inline constexpr Person 怪蟒{"怪蟒", portrait::蟒蛇};
 
 }  // namespace lanchuan::cast
