@@ -49,6 +49,8 @@ void load_programs() {
                    load_world_map,
                    load_roadside_master,
                    load_sword_tomb,
+                   load_flower_valley,
+                   load_ferry,
                    load_own_sect,
                    load_summit,
                    load_markers,

@@ -102,6 +102,8 @@ void load_template();
 void load_world_map();
 void load_roadside_master();
 void load_sword_tomb();
+void load_flower_valley();
+void load_ferry();
 void load_own_sect();
 void load_summit();
 void load_markers();

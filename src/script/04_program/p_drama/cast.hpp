@@ -123,5 +123,7 @@ inline constexpr Person 冷谦{"冷谦", portrait::冷谦};
 inline constexpr Person 张无忌{"张无忌", portrait::张无忌};
 inline constexpr Person 巨雕{"巨雕", portrait::巨雕};
 inline constexpr Person 怪蟒{"怪蟒", portrait::蟒蛇};
+inline constexpr Person 周伯通{"周伯通", portrait::周伯通};
+inline constexpr Person 杨过{"杨过", portrait::杨过};
 
 }  // namespace lanchuan::cast
