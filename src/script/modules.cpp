@@ -51,6 +51,7 @@ void load_programs() {
                    load_sword_tomb,
                    load_flower_valley,
                    load_ferry,
+                   load_xiake_island,
                    load_own_sect,
                    load_summit,
                    load_markers,

@@ -104,6 +104,7 @@ void load_roadside_master();
 void load_sword_tomb();
 void load_flower_valley();
 void load_ferry();
+void load_xiake_island();
 void load_own_sect();
 void load_summit();
 void load_markers();

@@ -125,5 +125,6 @@ inline constexpr Person 巨雕{"巨雕", portrait::巨雕};
 inline constexpr Person 怪蟒{"怪蟒", portrait::蟒蛇};
 inline constexpr Person 周伯通{"周伯通", portrait::周伯通};
 inline constexpr Person 杨过{"杨过", portrait::杨过};
+inline constexpr Person 侠客岛岛主{"侠客岛岛主", portrait::侠客岛主};
 
 }  // namespace lanchuan::cast
