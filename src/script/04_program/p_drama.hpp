@@ -140,5 +140,6 @@ void load_ming_mountain_path();
 void load_ming_secret_passage();
 void load_bright_peak();
 void load_ming_headquarters();
+void load_ruined_temple();
 
 }  // namespace lanchuan

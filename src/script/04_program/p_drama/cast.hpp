@@ -127,4 +127,10 @@ inline constexpr Person 周伯通{"周伯通", portrait::周伯通};
 inline constexpr Person 杨过{"杨过", portrait::杨过};
 inline constexpr Person 侠客岛岛主{"侠客岛岛主", portrait::侠客岛主};
 
+// The ruined temple.
+inline constexpr Person 林震南{"林震南", portrait::林震南};
+inline constexpr Person 李莫愁{"李莫愁", portrait::李莫愁};
+inline constexpr Person 程英{"程英", portrait::程英};
+inline constexpr Person 黄药师{"黄药师", portrait::黄药师};
+
 }  // namespace lanchuan::cast
