@@ -141,5 +141,6 @@ void load_ming_secret_passage();
 void load_bright_peak();
 void load_ming_headquarters();
 void load_ruined_temple();
+void load_poison_training();
 
 }  // namespace lanchuan
