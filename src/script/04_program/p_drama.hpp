@@ -142,5 +142,7 @@ void load_bright_peak();
 void load_ming_headquarters();
 void load_ruined_temple();
 void load_poison_training();
+void load_qingcheng();
+void load_home();
 
 }  // namespace lanchuan
