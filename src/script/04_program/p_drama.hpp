@@ -144,5 +144,6 @@ void load_ruined_temple();
 void load_poison_training();
 void load_qingcheng();
 void load_home();
+void load_kunlun();
 
 }  // namespace lanchuan
