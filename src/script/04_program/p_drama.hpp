@@ -145,5 +145,6 @@ void load_poison_training();
 void load_qingcheng();
 void load_home();
 void load_kunlun();
+void load_kunlun_valley();
 
 }  // namespace lanchuan
