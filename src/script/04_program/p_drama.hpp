@@ -146,5 +146,6 @@ void load_qingcheng();
 void load_home();
 void load_kunlun();
 void load_kunlun_valley();
+void load_wanjie_valley();
 
 }  // namespace lanchuan
