@@ -147,5 +147,6 @@ void load_home();
 void load_kunlun();
 void load_kunlun_valley();
 void load_wanjie_valley();
+void load_tianlong_temple();
 
 }  // namespace lanchuan

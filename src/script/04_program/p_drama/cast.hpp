@@ -84,6 +84,8 @@ inline constexpr Person 封不平{"封不平", portrait::封不平};
 inline constexpr Person 华赫艮{"华赫艮", portrait::封不平};
 inline constexpr Person 南海鳄神{"南海鳄神", portrait::南海鳄神};
 inline constexpr Person 段延庆{"段延庆", portrait::段延庆};
+inline constexpr Person 鸠摩智{"鸠摩智", portrait::鸠摩智};
+inline constexpr Person 枯荣大师{"枯荣大师", portrait::枯荣大师};
 inline constexpr Person 钟万仇{"钟万仇", portrait::匪兵甲};
 inline constexpr Person 天龙寺僧人{"僧人", portrait::少林僧};
 inline constexpr Person 武当弟子{"武当弟子", portrait::门派弟子};

@@ -1,0 +1,56 @@
+#include "script/01_data/item_ids.hpp"
+#include "script/01_data/style_ids.hpp"
+#include "script/01_data/views/heroine.hpp"
+#include "script/01_data/views/item.hpp"
+#include "script/01_data/views/style.hpp"
+#include "script/04_program/p_drama/form.hpp"
+#include "story/reading.hpp"
+
+namespace lanchuan {
+namespace {
+
+TEST(TianlongTemple, TheAbbotRewardsByWhatSheKnows) {
+  struct Case {
+    战斗结果 fight;
+    int level_before, option;
+    const char *surname, *full_name;
+    std::int64_t fame, chivalry, manuals;
+    int level_after;
+  };
+  for (const Case& c : {
+           Case{战斗结果::胜利, 1, 2, "段", "段灵儿", 150, 30, 1, 1},
+           {战斗结果::胜利, 3, 1, "林", "林灵儿", 100, 40, 0, 3},
+           {战斗结果::胜利, 0, 0, "林", "林灵儿", 100, 30, 0, 1},
+           {战斗结果::失败, 0, 0, "林", "林灵儿", 100, 30, 0, 0},
+       }) {
+    StoryRig game;
+    game.stand_in_for_the_rest();
+    game.stand_in({"剧情_主地图"});
+    主角().set_姓("林");
+    主角().set_名("灵儿");
+    主角().set_姓名("林灵儿");
+    主角().set(属性::声望, 100);
+    主角().set(属性::侠义, 30);
+    Item(item::六脉神剑剑谱).set_数量(0);
+    Style(style::一阳指).set_等级(c.level_before);
+    game.fix_battle(战斗_天龙寺_鸠摩智, c.fight);
+    game.enter(剧情_天龙寺);
+    play_on(game);
+    if (c.option) play_on(game.pick(c.option));
+    const auto at = testing::Message() << "level " << c.level_before << ", option " << c.option;
+    EXPECT_EQ(主角().姓(), c.surname) << at;
+    EXPECT_EQ(主角().姓名(), c.full_name) << at;
+    EXPECT_EQ(主角().声望(), c.fame) << at;
+    EXPECT_EQ(主角().侠义(), c.chivalry) << at;
+    EXPECT_EQ(Item(item::六脉神剑剑谱).数量(), c.manuals) << at;
+    EXPECT_EQ(Style(style::一阳指).等级(), c.level_after) << at;
+    if (c.fight == 战斗结果::胜利) {
+      EXPECT_EQ(game.arrived_at(), "剧情_主地图") << at;
+    } else {
+      EXPECT_TRUE(game.run_until_shown("重新开始").shows("v_game_over")) << at;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lanchuan
