@@ -148,5 +148,6 @@ void load_kunlun();
 void load_kunlun_valley();
 void load_wanjie_valley();
 void load_tianlong_temple();
+void load_juxian_manor();
 
 }  // namespace lanchuan
