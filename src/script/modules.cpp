@@ -87,7 +87,15 @@ void load_programs() {
                    load_ming_secret_passage,
                    load_bright_peak,
                    load_ming_headquarters,
-  load("p_drama", {load_ruined_temple, load_poison_training, load_qingcheng, load_home, load_kunlun, load_kunlun_valley, load_wanjie_valley, load_tianlong_temple, load_juxian_manor});
+                   load_ruined_temple,
+                   load_poison_training,
+                   load_qingcheng,
+                   load_home,
+                   load_kunlun,
+                   load_kunlun_valley,
+                   load_wanjie_valley,
+                   load_tianlong_temple,
+                   load_juxian_manor});
   load("p_drama_combat", {load_story_battles, load_battle_tour});
   load("p_init", {load_p_init});
   load("p_notification", {load_p_notification});

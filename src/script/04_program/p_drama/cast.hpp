@@ -142,7 +142,6 @@ inline constexpr Person 程英{"程英", portrait::程英};
 inline constexpr Person 黄药师{"黄药师", portrait::黄药师};
 
 // 昆仑, and the valley under its cliff.
-inline constexpr Person 何太冲{"何太冲", portrait::何太冲};
 inline constexpr Person 班淑娴{"班淑娴", portrait::班淑娴};
 inline constexpr Person 五姑娘{"五姑娘", portrait::五姑娘_病中};
 inline constexpr Person 五姑{"五姑", portrait::五姑娘};
