@@ -95,7 +95,8 @@ void load_programs() {
                    load_kunlun_valley,
                    load_wanjie_valley,
                    load_tianlong_temple,
-                   load_juxian_manor});
+                   load_juxian_manor,
+                   load_changbai});
   load("p_drama_combat", {load_story_battles, load_battle_tour});
   load("p_init", {load_p_init});
   load("p_notification", {load_p_notification});

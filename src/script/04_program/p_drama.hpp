@@ -149,5 +149,6 @@ void load_kunlun_valley();
 void load_wanjie_valley();
 void load_tianlong_temple();
 void load_juxian_manor();
+void load_changbai();
 
 }  // namespace lanchuan

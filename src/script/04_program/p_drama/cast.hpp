@@ -90,6 +90,8 @@ inline constexpr Person 游驹{"游驹", portrait::匪兵丙};
 inline constexpr Person 职业杀手{"职业杀手", portrait::杀手};
 inline constexpr Person 何太冲{"何太冲", portrait::何太冲};
 inline constexpr Person 乔峰{"乔峰", portrait::乔峰};
+inline constexpr Person 天山童姥{"天山童姥", portrait::天山童姥};
+inline constexpr Person 李秋水{"李秋水", portrait::李秋水};
 inline constexpr Person 钟万仇{"钟万仇", portrait::匪兵甲};
 inline constexpr Person 天龙寺僧人{"僧人", portrait::少林僧};
 inline constexpr Person 武当弟子{"武当弟子", portrait::门派弟子};
