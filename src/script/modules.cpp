@@ -96,7 +96,10 @@ void load_programs() {
                    load_wanjie_valley,
                    load_tianlong_temple,
                    load_juxian_manor,
-                   load_changbai});
+                   load_changbai,
+                   load_escort_agency,
+                   load_jade_cave,
+                   load_sword_casting_valley});
   load("p_drama_combat", {load_story_battles, load_battle_tour});
   load("p_init", {load_p_init});
   load("p_notification", {load_p_notification});

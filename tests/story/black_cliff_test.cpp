@@ -15,17 +15,12 @@ int cliff_stage() { return flag_value(flag::黑木崖); }
 // A game on the cliff at a stage, with the places it leads to standing in.
 struct OnTheCliff {
   explicit OnTheCliff(int stage, bool token = false) {
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图"});
     游戏数据().set_允许剧本事件(true);
     set_flag(flag::黑木崖, stage);
     Item(item::黑木令).set_数量(token ? 1 : 0);
     game.enter(剧情_黑木崖);
     game.run_for(100);
-  }
-  StoryRig& talk_to(const char* who) {
-    game.click(who).run_for(100);
-    return play_on(game);
   }
   StoryRig& pick(int option) { return play_on(game.pick(option)); }
   bool over() { return game.run_until_shown("重新开始").shows("v_game_over"); }
@@ -43,7 +38,7 @@ TEST(BlackCliff, TheCareerFromRecruitToRuler) {
   主角().set(属性::侠义, 50);
   主角().set(属性::杀孽, 0);
   主角().set(属性::等级, 29);
-  cliff.talk_to("风雷堂主");
+  talk_to(cliff.game, "风雷堂主");
   cliff.pick(1);
   EXPECT_EQ(cliff_stage(), 1);
   EXPECT_EQ(主角().门派(), "日月教");
@@ -53,21 +48,21 @@ TEST(BlackCliff, TheCareerFromRecruitToRuler) {
   EXPECT_TRUE(knows(style::铁掌));
 
   Style(style::铁掌).set_等级(9);
-  cliff.talk_to("风雷堂主");
+  talk_to(cliff.game, "风雷堂主");
   EXPECT_EQ(cliff_stage(), 1) << "level 9 is not enough";
   Style(style::铁掌).set_等级(10);
-  cliff.talk_to("风雷堂主");
+  talk_to(cliff.game, "风雷堂主");
   EXPECT_EQ(cliff_stage(), 2);
   EXPECT_EQ(主角().称号(), "惊涛堂堂主");
   EXPECT_TRUE(cliff.game.shows("向问天"));
   EXPECT_FALSE(cliff.game.shows("风雷堂主"));
 
-  cliff.talk_to("向问天");
+  talk_to(cliff.game, "向问天");
   EXPECT_EQ(cliff_stage(), 2) << "level 29 is not enough";
   EXPECT_EQ(cliff.game.fought["战斗_黑木崖_任我行1"], 0);
   主角().set(属性::等级, 30);
   cliff.game.fix_battle(战斗_黑木崖_任我行1, 战斗结果::胜利);
-  cliff.talk_to("向问天");
+  talk_to(cliff.game, "向问天");
   EXPECT_EQ(cliff_stage(), 4);
   EXPECT_EQ(主角().称号(), "神教副教主");
   EXPECT_EQ(Item(item::葵花宝典).数量(), 1);
@@ -77,7 +72,7 @@ TEST(BlackCliff, TheCareerFromRecruitToRuler) {
   cliff.game.fix_battle(战斗_黑木崖_向问天, 战斗结果::胜利);
   cliff.game.fix_battle(战斗_黑木崖_任我行3, 战斗结果::胜利);
   cliff.game.fix_draws({2});
-  cliff.talk_to("任我行");
+  talk_to(cliff.game, "任我行");
   cliff.pick(1);
   cliff.pick(2);
   EXPECT_EQ(cliff_stage(), 5);
@@ -87,14 +82,14 @@ TEST(BlackCliff, TheCareerFromRecruitToRuler) {
   EXPECT_FALSE(cliff.game.shows("任我行"));
   EXPECT_TRUE(cliff.game.shows("风雷堂主"));
 
-  cliff.talk_to("风雷堂主");
+  talk_to(cliff.game, "风雷堂主");
   EXPECT_EQ(cliff_stage(), 5) << "homage changes nothing";
   EXPECT_EQ(cliff.leaves(), "剧情_主地图");
 }
 
 TEST(BlackCliff, RefusingTheOathChangesNothing) {
   OnTheCliff cliff(0);
-  cliff.talk_to("风雷堂主");
+  talk_to(cliff.game, "风雷堂主");
   cliff.pick(2);
   EXPECT_EQ(cliff_stage(), 0);
   EXPECT_EQ(主角().门派(), "无门派");
@@ -105,7 +100,7 @@ TEST(BlackCliff, LosingTheTrialMakesHerLeftGuardianAndTheGameGoesOn) {
   OnTheCliff cliff(2);
   主角().set(属性::等级, 50);
   cliff.game.fix_battle(战斗_黑木崖_任我行1, 战斗结果::失败);
-  cliff.talk_to("向问天");
+  talk_to(cliff.game, "向问天");
   EXPECT_EQ(cliff_stage(), 3);
   EXPECT_EQ(主角().称号(), "护法左使");
   EXPECT_EQ(Item(item::葵花宝典).数量(), 0);
@@ -131,7 +126,7 @@ TEST(BlackCliff, SparringWithTheLeaderNeverChangesHerStage) {
     Item(item::葵花宝典).set_数量(1);
     cliff.game.fix_battle(战斗_黑木崖_任我行2, c.bout);
     if (c.draw) cliff.game.fix_draws({c.draw});
-    cliff.talk_to("任我行");
+    talk_to(cliff.game, "任我行");
     for (int option : c.picks) cliff.pick(option);
     EXPECT_EQ(cliff.game.fought["战斗_黑木崖_任我行2"], c.bouts);
     EXPECT_EQ(cliff.game.fought["战斗_黑木崖_向问天"], 0);
@@ -157,7 +152,7 @@ TEST(BlackCliff, TheMutinyFromEitherStageAndItsLosses) {
     cliff.game.fix_battle(战斗_黑木崖_向问天, c.guardian);
     cliff.game.fix_battle(战斗_黑木崖_任我行3, c.leader);
     cliff.game.fix_draws({2});
-    cliff.talk_to("任我行");
+    talk_to(cliff.game, "任我行");
     cliff.pick(1);
     cliff.pick(2);
     EXPECT_EQ(cliff_stage(), c.stage_after);
@@ -185,7 +180,7 @@ TEST(BlackCliff, TheTokenRoadOpensOnlyBeforeJoining) {
     主角().set(属性::杀孽, 0);
     cliff.game.fix_battle(战斗_黑木崖_杨莲亭, c.fights[0]);
     if (c.fights.size() > 1) cliff.game.fix_battle(战斗_黑木崖_东方不败, c.fights[1]);
-    cliff.talk_to("风雷堂主");
+    talk_to(cliff.game, "风雷堂主");
     EXPECT_FALSE(asks_to_choose(cliff.game)) << "no recruitment";
     EXPECT_EQ(cliff_stage(), c.stage_after);
     EXPECT_EQ(主角().杀孽(), c.killings);
@@ -203,7 +198,7 @@ TEST(BlackCliff, TheTokenRoadOpensOnlyBeforeJoining) {
 
   OnTheCliff member(1, true);
   Style(style::铁掌).set_等级(10);
-  member.talk_to("风雷堂主");
+  talk_to(member.game, "风雷堂主");
   EXPECT_EQ(member.game.fought["战斗_黑木崖_杨莲亭"], 0);
   EXPECT_EQ(cliff_stage(), 2);
 }
@@ -212,7 +207,6 @@ TEST(BlackCliff, TheEmptyGateRemarksOnlyWhenEventsMayPlay) {
   for (const bool loaded : {false, true}) {
     SCOPED_TRACE(loaded ? "just loaded" : "walked in");
     StoryRig game;
-    game.stand_in_for_the_rest();
     set_flag(flag::黑木崖, 6);
     游戏数据().set_允许剧本事件(!loaded);
     game.enter(剧情_黑木崖).run_for(100);

@@ -6,10 +6,7 @@ namespace lanchuan {
 namespace {
 
 struct InTheBrothel {
-  InTheBrothel() {
-    game.stand_in_for_the_rest();
-    game.stand_in({"剧情_襄阳"});
-  }
+  InTheBrothel() { game.stand_in({"剧情_襄阳"}); }
   StoryRig game;
 };
 

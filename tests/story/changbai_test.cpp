@@ -20,7 +20,6 @@ TEST(Changbai, WhoIsMetOnTheMountain) {
                         {2, 0, 35, 1, 2, 1, style::天山六阳掌, 0},
                         {0, 0, 50, 2, 0, 1, style::北冥神功, 3}}) {
     StoryRig game;
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图"});
     游戏数据().set_允许剧本事件(true);
     set_flag(flag::乔峰, c.sworn);
@@ -47,7 +46,6 @@ TEST(Changbai, WhoIsMetOnTheMountain) {
 TEST(Changbai, BelowLevel35OrAfterTheDuelOnlyTheCold) {
   for (const auto& [level, duel] : {std::pair{34, 0}, {80, 1}}) {
     StoryRig game;
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图"});
     游戏数据().set_允许剧本事件(true);
     set_flag(flag::逍遥二女, duel);

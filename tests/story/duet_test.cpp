@@ -15,7 +15,6 @@ constexpr double the_piece_ms = 100'000;
 // Arrived from the ceremony, as a guest who followed the two into the woods.
 struct Woods {
   Woods() {
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_衡阳"});
     通用_设置全局标记(Flag(flag::衡山), 1);
     Item(item::玉真散).set_数量(1);
@@ -80,7 +79,6 @@ TEST(Duet, LingeringOverTheOpeningBringsTheEndRightAfterIt) {
 // Left at once, the end arrives in the street of 衡阳, which has nothing under that id.
 TEST(Duet, LeavingAtOnceLetsTheEndFallIntoTheStreet) {
   StoryRig game;
-  game.stand_in_for_the_rest();
   通用_设置全局标记(Flag(flag::衡山), 1);
   game.enter(剧情_曲终人散).read_on().click("离开").run_for(100);
   EXPECT_EQ(game.arrived_at(), "剧情_衡阳");

@@ -11,13 +11,8 @@ namespace {
 
 struct AtTheFerry {
   AtTheFerry() {
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图", "剧情_侠客岛"});
     game.enter(剧情_渡口).run_for(100);
-  }
-  StoryRig& talk_to(const char* who) {
-    game.click(who);
-    return play_on(game);
   }
   StoryRig game;
 };
@@ -36,7 +31,7 @@ TEST(Ferry, TheEnvoyTakesOnlyAnInvitedGuestWithTheToken) {
     AtTheFerry ferry;
     set_flag(flag::侠客岛, c.invitation);
     Item(item::赏善罚恶令).set_数量(c.token ? 1 : 0);
-    ferry.talk_to("张三");
+    talk_to(ferry.game, "张三");
     EXPECT_EQ(ferry.game.arrived_at() == "剧情_侠客岛", c.aboard) << c.invitation << c.token;
     EXPECT_EQ(Item(item::赏善罚恶令).数量(), c.token ? 1 : 0);
     if (!c.aboard) {
@@ -61,7 +56,7 @@ TEST(Ferry, YangGuoFightsFromLevelTwentyAndTeachesOnce) {
     主角().set(属性::等级, c.level);
     for (const 战斗结果 result : {c.first, c.second}) {
       ferry.game.fix_battle(战斗_渡口_杨过, result);
-      ferry.talk_to("杨过");
+      talk_to(ferry.game, "杨过");
       if (asks_to_choose(ferry.game)) play_on(ferry.game.pick(1));
     }
     EXPECT_EQ(ferry.game.fought["战斗_渡口_杨过"], c.bouts) << c.level;

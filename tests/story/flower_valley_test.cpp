@@ -13,7 +13,6 @@ namespace {
 // A game in the valley, with every bout ending as fixed.
 struct InTheValley {
   explicit InTheValley(战斗结果 bout) {
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图"});
     game.fix_battle(战斗_百花谷_周伯通, bout);
   }

@@ -8,8 +8,6 @@ namespace lanchuan {
 namespace {
 
 struct Hengyang : testing::Test {
-  Hengyang() { game.stand_in_for_the_rest(); }
-
   // The pedlar brings out the tray of the stock group that the test has fixed.
   StoryRig& open_tray() {
     game.enter(剧情_衡阳).click("小宝货郎");
@@ -39,7 +37,6 @@ TEST(Pedlar, SellsWhatSheCanPayForAndNothingTwice) {
                         {1, "夜光杯", item::夜光杯, 300, 0, 45, 1},
                         {9, "药王神篇", item::药王神篇, 200, 1, 200, 1}}) {
     StoryRig shop;
-    shop.stand_in_for_the_rest();
     主角().set(属性::银两, c.silver);
     Item(c.item).set_数量(c.held);
     shop.fix_draws({c.stock});
@@ -98,7 +95,6 @@ TEST(HengyangStreet, EachDoorLeadsToItsHouse) {
                                     {"客栈", "剧情_衡阳客栈"},
                                     {"离开", "剧情_主地图"}}) {
     StoryRig street;
-    street.stand_in_for_the_rest();
     street.stand_in({"剧情_衡阳武馆", "剧情_衡阳医馆", "剧情_主地图"});
     street.enter(剧情_衡阳).click(door).run_for(100);
     EXPECT_EQ(street.arrived_at(), place) << door;
@@ -113,7 +109,6 @@ TEST(Clinic, TheDoctorTeachesAndSellsForSilver) {
   for (const Case& c :
        {Case{1, 100, 50, 0, 54}, {1, 99, 50, 99, 50}, {1, 100, 300, 0, 300}, {2, 5, 50, 0, 50}}) {
     StoryRig clinic;
-    clinic.stand_in_for_the_rest();
     主角().set(属性::银两, c.silver);
     主角().set(属性::医疗, c.medicine);
     Item(item::金创药).set_数量(1);

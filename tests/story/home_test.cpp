@@ -27,7 +27,6 @@ TEST(Home, TheMothersRemarkFollowsChivalryAndFame) {
                         {100, 1000, pride},
                         {70, 1001, neighbour}}) {
     StoryRig game;
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图"});
     主角().set(属性::侠义, c.chivalry);
     主角().set(属性::声望, c.fame);

@@ -16,19 +16,10 @@ constexpr std::string_view huashan_places[] = {
 // test.
 struct Mountain {
   explicit Mountain(std::string_view playing = {}) {
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图", "剧情_五岳并派"});
     for (const std::string_view place : huashan_places) {
       if (place != playing) game.stand_in({place});
     }
-  }
-  StoryRig& talk_to(const char* who) {
-    game.click(who);
-    return play_on(game);
-  }
-  std::string ends_at() {
-    game.run_for(100);
-    return game.arrived_at();
   }
   bool over() { return game.run_until_shown("重新开始").shows("重新开始"); }
   // The hub still answers: a rest refills her life.
@@ -68,7 +59,7 @@ TEST(HuashanRouter, SendsHerWhereHerStoryStands) {
     主角().set_门派(c.sect);
     主角().set(属性::等级, c.level);
     gate.game.run([] { go_to(剧情_华山派); });
-    EXPECT_EQ(gate.ends_at(), c.place)
+    EXPECT_EQ(ends_at(gate.game), c.place)
         << "stage " << c.stage << ", " << c.sect << ", level " << c.level;
   }
 }
@@ -89,17 +80,17 @@ TEST(HuashanApprenticeship, TakesHerInFromFiftyChivalry) {
     主角().set_称号(c.title);
     Item(item::华山心法).set_数量(c.manuals);
     hall.game.enter(剧情_华山派_拜师);
-    hall.talk_to("岳不群");
+    talk_to(hall.game, "岳不群");
     if (!c.taken_in) {
-      EXPECT_EQ(hall.ends_at(), "剧情_华山派_拜师");
+      EXPECT_EQ(ends_at(hall.game), "剧情_华山派_拜师");
       EXPECT_EQ(主角().门派(), "无门派");
       EXPECT_EQ(主角().侠义(), c.chivalry);
       EXPECT_EQ(Item(item::华山心法).数量(), 0);
       hall.game.click("离开");
-      EXPECT_EQ(hall.ends_at(), "剧情_主地图");
+      EXPECT_EQ(ends_at(hall.game), "剧情_主地图");
       continue;
     }
-    EXPECT_EQ(hall.ends_at(), "剧情_华山派_日常") << "chivalry " << c.chivalry;
+    EXPECT_EQ(ends_at(hall.game), "剧情_华山派_日常") << "chivalry " << c.chivalry;
     EXPECT_EQ(主角().门派(), "华山派");
     EXPECT_EQ(主角().称号(), "华山派弟子");
     EXPECT_EQ(主角().侠义(), c.chivalry + 5);
@@ -116,10 +107,7 @@ struct Home : Mountain {
     become_a_disciple();
     主角().set(属性::等级, 5);
   }
-  Home& enter() {
-    game.enter(剧情_华山派_日常);
-    return *this;
-  }
+  StoryRig& enter() { return game.enter(剧情_华山派_日常); }
 };
 
 TEST(HuashanDaily, TheMasterSendsHerToTheCliffOnlyWhenReady) {
@@ -127,10 +115,10 @@ TEST(HuashanDaily, TheMasterSendsHerToTheCliffOnlyWhenReady) {
     Home home;
     Item(item::华山心法).set_修炼层数(layers);
     主角().set(属性::等级, level);
-    home.enter().talk_to("岳不群");
+    talk_to(home.enter(), "岳不群");
     if (layers == 5 && level == 10) {
       EXPECT_FALSE(asks_to_choose(home.game)) << "no menu once she is ready";
-      EXPECT_EQ(home.ends_at(), "剧情_华山派_思过");
+      EXPECT_EQ(ends_at(home.game), "剧情_华山派_思过");
       EXPECT_EQ(value_of(flag::华山派), 1);
       continue;
     }
@@ -157,7 +145,7 @@ TEST(HuashanDaily, ALessonWinsHisFavourOnThreeChancesInSeven) {
                         {3, {}, 7}}) {
     Home home;
     set_flag(flag::岳不群, 7);
-    home.enter().talk_to("岳不群");
+    talk_to(home.enter(), "岳不群");
     home.game.fix_draws(c.draws);
     home.game.pick(c.option);
     play_on(home.game);
@@ -174,7 +162,7 @@ TEST(HuashanDaily, LeavingTheSectTakesBeatingHerMaster) {
          {std::pair{flag::岳不群, 4}, {flag::令狐冲, 3}, {flag::岳灵珊, 12}}) {
       set_flag(id, value);
     }
-    home.enter().talk_to("岳不群");
+    talk_to(home.enter(), "岳不群");
     home.game.pick(4);
     play_on(home.game);
     EXPECT_EQ(home.game.fought["战斗_叛教_岳不群"], 1);
@@ -183,7 +171,7 @@ TEST(HuashanDaily, LeavingTheSectTakesBeatingHerMaster) {
       EXPECT_EQ(主角().门派(), "华山派");
       continue;
     }
-    EXPECT_EQ(home.ends_at(), "剧情_主地图");
+    EXPECT_EQ(ends_at(home.game), "剧情_主地图");
     EXPECT_EQ(主角().门派(), "无门派");
     EXPECT_EQ(主角().称号(), "华山叛徒");
     EXPECT_EQ(value_of(flag::华山派), 0);
@@ -217,7 +205,7 @@ TEST(HuashanDaily, TheWineChainTakesOnlyTheGiftOfItsStep) {
     Home home;
     set_flag(flag::令狐冲, c.step);
     for (const ItemId held : c.held) give(held);
-    home.enter().talk_to("令狐冲");
+    talk_to(home.enter(), "令狐冲");
     EXPECT_EQ(value_of(flag::令狐冲), c.step_after) << "from step " << c.step;
     for (const ItemId item : all) {
       const bool kept = std::ranges::find(c.held_after, item) != c.held_after.end();
@@ -234,7 +222,7 @@ TEST(HuashanDaily, TheLastCupBringsTheNineSwordsOrTheirInsights) {
     主角().set(属性::悟性, insight);
     for (const 属性 skill : {属性::身法, 属性::拳掌, 属性::暗器}) 主角().set(skill, 10);
     主角().set(属性::御剑, sword);
-    home.enter().talk_to("令狐冲");
+    talk_to(home.enter(), "令狐冲");
     EXPECT_EQ(value_of(flag::令狐冲), 6);
     EXPECT_EQ(Item(item::夜光杯).数量(), 0);
     const bool taught = insight == 60 && sword == 28;
@@ -246,7 +234,7 @@ TEST(HuashanDaily, TheLastCupBringsTheNineSwordsOrTheirInsights) {
     EXPECT_EQ(主角().御剑(), sword + gain);
     // The chain is over: another click gives and takes nothing.
     give(item::夜光杯);
-    home.talk_to("令狐冲");
+    talk_to(home.game, "令狐冲");
     EXPECT_EQ(Item(item::夜光杯).数量(), 1);
     EXPECT_EQ(主角().身法(), 10 + gain);
   }
@@ -273,7 +261,7 @@ TEST(HuashanDaily, HerDaughtersFavourMovesWithTheMatchesSheForces) {
     set_flag(flag::岳灵珊, c.favour);
     home.enter();
     home.game.fix_draws({c.roll});
-    home.talk_to("岳灵珊");
+    talk_to(home.game, "岳灵珊");
     EXPECT_EQ(home.game.fought["战斗_华山_岳灵珊"], c.roll == 1 ? 1 : 0);
     EXPECT_EQ(value_of(flag::岳灵珊), c.favour_after) << c.favour << " after roll " << c.roll;
     EXPECT_TRUE(home.still_waits()) << "a lost match never ends the game";
@@ -285,14 +273,14 @@ TEST(HuashanDaily, SparringWithHerBrothersNeverEndsTheGame) {
        {std::pair{1, 战斗结果::失败}, {1, 战斗结果::胜利}, {2, 战斗结果::胜利}}) {
     Home home;
     home.game.fix_battle(战斗_华山_梁发, result);
-    home.enter().talk_to("梁发");
+    talk_to(home.enter(), "梁发");
     home.game.pick(answer);
     play_on(home.game);
     EXPECT_EQ(home.game.fought["战斗_华山_梁发"], answer == 1 ? 1 : 0);
-    home.talk_to("陆大有");
+    talk_to(home.game, "陆大有");
     EXPECT_TRUE(home.still_waits());
     home.game.click("离开");
-    EXPECT_EQ(home.ends_at(), "剧情_主地图");
+    EXPECT_EQ(ends_at(home.game), "剧情_主地图");
   }
 }
 
@@ -380,7 +368,7 @@ TEST(HuashanCliff, HerSwornBrotherComesAndTheHermitForTheRareFew) {
     EXPECT_EQ(主角().身法(), 30 + (c.taught ? 10 : 0));
     cliff.rest(2);
     cliff.game.click("离开");
-    EXPECT_EQ(cliff.ends_at(), "剧情_主地图");
+    EXPECT_EQ(ends_at(cliff.game), "剧情_主地图");
     EXPECT_EQ(value_of(flag::华山派), 1);
   }
 }
@@ -407,7 +395,7 @@ TEST(HuashanCliff, TheManualComesOnlyFromAFavourAboveTen) {
     EXPECT_TRUE(cliff.still_waits());
     EXPECT_FALSE(cliff.game.shows("主界面"));
     cliff.game.click("离开");
-    EXPECT_EQ(cliff.ends_at(), "剧情_主地图");
+    EXPECT_EQ(ends_at(cliff.game), "剧情_主地图");
   }
 }
 
@@ -421,7 +409,7 @@ TEST(HuashanDeserted, SheRemarksOnTheEmptyHallUnlessASaveWasJustLoaded) {
     hall.game.read_on();
     EXPECT_TRUE(hall.still_waits());
     hall.game.click("离开");
-    EXPECT_EQ(hall.ends_at(), "剧情_主地图");
+    EXPECT_EQ(ends_at(hall.game), "剧情_主地图");
   }
 }
 
@@ -430,21 +418,21 @@ TEST(HuashanTest, TheMasterAnnouncesHisTestThenFightsUntilBeaten) {
   set_flag(flag::华山派, 1);
   主角().set(属性::等级, 15);
   hall.game.enter(剧情_华山派_考验);
-  hall.talk_to("岳不群");
+  talk_to(hall.game, "岳不群");
   EXPECT_EQ(value_of(flag::华山派), 2);
   EXPECT_EQ(hall.game.fought["战斗_华山_岳不群"], 0) << "the first click only announces it";
 
   hall.game.fix_battle(战斗_华山_岳不群, 战斗结果::失败);
-  hall.talk_to("岳不群");
+  talk_to(hall.game, "岳不群");
   EXPECT_EQ(hall.game.fought["战斗_华山_岳不群"], 1);
-  EXPECT_EQ(hall.ends_at(), "剧情_华山派_考验");
+  EXPECT_EQ(ends_at(hall.game), "剧情_华山派_考验");
   EXPECT_TRUE(hall.still_waits()) << "a lost test does not end the game";
 
   hall.game.fix_battle(战斗_华山_岳不群, 战斗结果::胜利);
   主角().set(属性::生命, 1);
   主角().set(属性::内力, 0);
-  hall.talk_to("岳不群");
-  EXPECT_EQ(hall.ends_at(), "剧情_五岳并派");
+  talk_to(hall.game, "岳不群");
+  EXPECT_EQ(ends_at(hall.game), "剧情_五岳并派");
   EXPECT_EQ(主角().生命(), 主角().生命上限());
   EXPECT_EQ(主角().内力(), 主角().内力上限());
   EXPECT_EQ(value_of(flag::华山派), 2);
@@ -456,18 +444,17 @@ TEST(HuashanEnd, TheMastersHallStaysOpenWhoeverHeadsTheSect) {
     set_flag(flag::华山派, 2);
     set_flag(flag::五岳掌门, head);
     hall.game.enter(剧情_华山派_终);
-    hall.talk_to("岳不群");
+    talk_to(hall.game, "岳不群");
     EXPECT_EQ(hall.game.fought["战斗_华山_岳不群"], 0);
     EXPECT_TRUE(hall.still_waits());
     hall.game.click("离开");
-    EXPECT_EQ(hall.ends_at(), "剧情_主地图");
+    EXPECT_EQ(ends_at(hall.game), "剧情_主地图");
   }
 }
 
 // From the gate to the master's hall after the contest, over the real map each time.
 TEST(HuashanCareer, FromTheGateToTheHeadshipOfTheFiveMountains) {
   StoryRig game;
-  game.stand_in_for_the_rest();
   game.stand_in({"剧情_墨叟劫道"});
   // The contest, as she wins it.
   GF::api().add("剧情_五岳并派", [](Args) -> Value {

@@ -32,7 +32,6 @@ TEST(Inn, TheRoomIsFreeDuringTheCeremonyOrForAGreatHeroAndThirtyTaelsElse) {
     SCOPED_TRACE(testing::Message()
                  << "衡山 " << c.衡山 << ", 声望 " << c.renown << ", 银两 " << c.silver);
     StoryRig game;
-    game.stand_in_for_the_rest();
     通用_设置全局标记(Flag(flag::衡山), c.衡山);
     主角().set(属性::声望, c.renown);
     主角().set(属性::银两, c.silver);
@@ -53,7 +52,6 @@ TEST(Inn, AWaiterTaughtALessonCallsHisThugsAndLosingToThemEndsTheGame) {
     const bool won = result == 战斗结果::胜利;
     SCOPED_TRACE(won ? "won" : "lost");
     StoryRig game;
-    game.stand_in_for_the_rest();
     通用_设置全局标记(Flag(flag::衡山), 1);
     主角().set(属性::银两, 29);
     wear_her_out();
@@ -80,7 +78,6 @@ TEST(Inn, TheDrinkerTalksAndTheStairsAndDoorLeadOn) {
   for (const auto& [command, place] :
        {std::pair{"上楼", "剧情_衡阳客栈二楼"}, {"离开", "剧情_衡阳"}}) {
     StoryRig game;
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_衡阳客栈二楼"});
     game.fix_draws({8});
     game.enter(剧情_衡阳客栈).click("酒客").run_for(300);
@@ -92,7 +89,6 @@ TEST(Inn, TheDrinkerTalksAndTheStairsAndDoorLeadOn) {
 
 TEST(InnUpstairs, TheRoomIsEmptyUnlessSheOnceStoodUpForTheNun) {
   StoryRig game;
-  game.stand_in_for_the_rest();
   game.enter(剧情_衡阳客栈二楼).run_for(300);
   EXPECT_FALSE(game.shows("v_dialogue"));
   EXPECT_TRUE(game.shows("主界面"));
@@ -109,7 +105,6 @@ TEST(InnUpstairs, HerAnswerToHisSwornFriendshipDecidesTheFlag) {
   for (const Case& c : {Case{{1, 1}, 2, 55, 0}, {{1, 2, 1}, 5, 35, 50}, {{1, 2, 2}, 5, 55, 0}}) {
     SCOPED_TRACE(testing::Message() << "answers " << c.options.size() << ", " << c.options[1]);
     StoryRig game;
-    game.stand_in_for_the_rest();
     通用_设置全局标记(Flag(flag::田伯光), 1);
     Item(item::九转熊蛇丸).set_数量(1);
     game.enter(剧情_衡阳客栈二楼);
@@ -132,7 +127,6 @@ TEST(InnUpstairs, HerAnswerToHisSwornFriendshipDecidesTheFlag) {
 
 TEST(InnUpstairs, KeepingOutOfItLeavesTheEventForTheNextVisit) {
   StoryRig game;
-  game.stand_in_for_the_rest();
   game.stand_in({"剧情_衡阳客栈"});
   通用_设置全局标记(Flag(flag::田伯光), 1);
   game.enter(剧情_衡阳客栈二楼);

@@ -11,7 +11,6 @@ TEST(JuxianGate, TheGatekeeperAdmitsOnlyTheInvited) {
   for (const auto& [invited, next] :
        {std::pair{true, "剧情_聚贤庄_乔峰"}, {false, "剧情_主地图"}}) {
     StoryRig game;
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图", "剧情_聚贤庄_乔峰"});
     set_flag(flag::乔峰, 0);
     Item(item::聚贤庄请帖).set_数量(invited ? 1 : 0);
@@ -24,7 +23,6 @@ TEST(JuxianGate, TheGatekeeperAdmitsOnlyTheInvited) {
 
 TEST(JuxianGate, AfterTheGatheringNoGatekeeperStands) {
   StoryRig game;
-  game.stand_in_for_the_rest();
   game.stand_in({"剧情_主地图"});
   set_flag(flag::乔峰, 2);
   game.enter(剧情_聚贤庄);
@@ -45,7 +43,6 @@ TEST(JuxianGathering, EachSideFightsItsOwnBattles) {
          1,
          {"战斗_聚贤庄_杀手", "战斗_聚贤庄_何太冲", "战斗_聚贤庄_岳不群", "战斗_聚贤庄_灭绝"}}}) {
     StoryRig game;
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图"});
     set_flag(flag::乔峰, 0);
     Item(item::聚贤庄请帖).set_数量(1);
@@ -63,7 +60,6 @@ TEST(JuxianGathering, EachSideFightsItsOwnBattles) {
 
 TEST(JuxianGathering, ALossOnHisSideEndsTheGame) {
   StoryRig game;
-  game.stand_in_for_the_rest();
   set_flag(flag::乔峰, 0);
   game.fix_battle("战斗_聚贤庄_杀手", 战斗结果::胜利);
   game.fix_battle("战斗_聚贤庄_何太冲", 战斗结果::失败);

@@ -33,7 +33,6 @@ TEST(Kunlun, TheCureAndWhatFollowsIt) {
            {"die", {1}, 战斗结果::失败, 79, 1, 135, 50, 0, ""},
        }) {
     StoryRig game;
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图", "剧情_昆仑仙境_救猿"});
     主角().set(属性::声望, 100);
     主角().set(属性::侠义, 50);

@@ -11,7 +11,6 @@ namespace {
 TEST(KunlunValley, TheApeGivesTheScriptureAndPeachesAndSparringNeverEndsTheStay) {
   for (战斗结果 bout : {战斗结果::胜利, 战斗结果::失败}) {
     StoryRig game;
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图"});
     Item(item::九阳真经).set_数量(0);
     Item(item::昆仑蟠桃).set_数量(0);

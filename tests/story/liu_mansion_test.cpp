@@ -20,7 +20,6 @@ TEST(LiuMansionGate, TheDiscipleAdmitsAGuestOrTheEnvoyAndNobodyElse) {
                         {true, true, "剧情_金盆洗手"}}) {
     SCOPED_TRACE(testing::Message() << "invitation " << c.invitation << ", token " << c.token);
     StoryRig game;
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_金盆洗手"});
     Item(item::金盆洗手帖).set_数量(c.invitation);
     Item(item::五岳令).set_数量(c.token);
@@ -43,7 +42,6 @@ TEST(LiuMansionGate, AfterTheCeremonyTheHouseIsEmptyAndSheSaysSoUnlessALoadResta
   for (const Case& c : {Case{1, true, true}, {3, true, true}, {1, false, false}}) {
     SCOPED_TRACE(testing::Message() << "衡山 " << c.衡山 << ", events " << c.events_allowed);
     StoryRig game;
-    game.stand_in_for_the_rest();
     通用_设置全局标记(Flag(flag::衡山), c.衡山);
     Item(item::金盆洗手帖).set_数量(1);
     游戏数据().set_允许剧本事件(c.events_allowed);
@@ -69,7 +67,6 @@ TEST(HandWashing, HeldOnceInEitherVersionAndOnlyTheGuestMayFollow) {
                         {false, 2, "剧情_衡阳", 1}}) {
     SCOPED_TRACE(testing::Message() << "token " << c.token << ", option " << c.option);
     StoryRig game;
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_曲终人散", "剧情_衡阳"});
     Item(item::金盆洗手帖).set_数量(1);
     Item(item::五岳令).set_数量(c.token);

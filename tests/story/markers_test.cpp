@@ -74,7 +74,6 @@ TEST_F(Markers, OursIsTheWordUnderAnotherNameThanTheSequels) {
 
 TEST(Template, ShowsItsPlaceAndEndsOnTheFirstClickWithoutAHandOver) {
   StoryRig game;
-  game.stand_in_for_the_rest();
   主角().set(属性::生命上限, 100);
   主角().set(属性::生命, 10);
   game.enter(剧情_模板);

@@ -40,7 +40,6 @@ TEST(MartialHall, TheMasterSparsForHisPriceAtHisStrengthAndALossIsNoEnd) {
                         {3, 19, 战斗结果::胜利, 19, {}}}) {
     SCOPED_TRACE(testing::Message() << "option " << c.option << " with " << c.silver);
     StoryRig game;
-    game.stand_in_for_the_rest();
     主角().set(属性::银两, c.silver);
     game.fix_battle(战斗_衡阳武馆_馆主, c.result);
     ask_the_master(game, c.option);
@@ -65,7 +64,6 @@ bool among_the_untaught(StyleId id) {
 
 TEST(MartialHall, TheFiveTaelLessonHandsOverThePackageOnce) {
   StoryRig game;
-  game.stand_in_for_the_rest();
   主角().set(属性::银两, 5);
   主角().set(属性::学点, 10);
   主角().set(属性::力道, 600);
@@ -111,7 +109,6 @@ TEST(MartialHall, TheLessonsSilverStopsAtTheLimitAndAShortPurseGetsNothing) {
        {std::pair<std::int64_t, std::int64_t>{40000, 90000}, {4, 4}}) {
     SCOPED_TRACE(silver);
     StoryRig game;
-    game.stand_in_for_the_rest();
     主角().set(属性::银两, silver);
     ask_the_master(game, lesson);
     if (game.shows("输入框")) game.type("拳").click("输入框/确定");

@@ -46,7 +46,6 @@ TEST(FiveMountainsMerger, TheBoutsStopAtTheFirstLossAndOnlyThreeWinsMakeHerHead)
     SCOPED_TRACE(testing::Message() << c.sect << " " << static_cast<int>(c.first)
                                     << static_cast<int>(c.second) << static_cast<int>(c.third));
     StoryRig game;
-    game.stand_in_for_the_rest();
     主角().set_门派(c.sect);
     game.fix_battle(战斗_嵩山_弟子, c.first);
     game.fix_battle(战斗_嵩山_岳灵珊, c.first);
@@ -70,7 +69,6 @@ TEST(FiveMountainsMerger, TheBoutsStopAtTheFirstLossAndOnlyThreeWinsMakeHerHead)
 
 TEST(FiveMountainsMerger, PlaysAgainFromTheStartWheneverItIsEntered) {
   StoryRig game;
-  game.stand_in_for_the_rest();
   主角().set_门派("华山派");
   for (const char* fight : {"战斗_嵩山_弟子", "战斗_嵩山_玉机子", "战斗_嵩山_左冷禅"}) {
     game.fix_battle(fight, 战斗结果::胜利);

@@ -12,10 +12,7 @@ namespace {
 // A fresh game with the places that the one under test leads to standing in, so that each
 // hand-over can be seen.
 struct Climb {
-  explicit Climb(std::initializer_list<std::string_view> onward) {
-    game.stand_in_for_the_rest();
-    game.stand_in(onward);
-  }
+  explicit Climb(std::initializer_list<std::string_view> onward) { game.stand_in(onward); }
   StoryRig& enter(const Program<void()>& place) { return play_on(game.enter(place)); }
   StoryRig& pick(int option) { return play_on(game.pick(option)); }
   // Picks in turn, as long as she is asked.

@@ -8,7 +8,6 @@ namespace {
 // A fresh game at the seat of her own sect.
 struct Seat {
   Seat() {
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图"});
     learn(style::自创武功);
     game.enter(剧情_主角门派);

@@ -29,7 +29,6 @@ TEST(PoisonTraining, TheSnakeRaisesPoisonAndOnlyANarrowBandMayEarnThePalm) {
     SCOPED_TRACE(testing::Message()
                  << "poison " << c.poison << ", layers " << c.layers << ", palm " << c.palm);
     StoryRig game;
-    game.stand_in_for_the_rest();
     主角().set(属性::用毒, c.poison);
     主角().set(属性::冰蚕毒掌, c.palm);
     主角().set(属性::杀孽, 0);
@@ -49,7 +48,6 @@ TEST(PoisonTraining, TheSnakeRaisesPoisonAndOnlyANarrowBandMayEarnThePalm) {
 
 TEST(PoisonTraining, LosingToTheSnakeEndsTheGame) {
   StoryRig game;
-  game.stand_in_for_the_rest();
   game.fix_battle(战斗_破庙_毒蛇, 战斗结果::失败);
   game.enter(剧情_破庙_炼毒);
   asks_阿紫(game, 1);
@@ -68,7 +66,6 @@ TEST(PoisonTraining, OnlyBeating阿紫LetsHerOut) {
                         {战斗结果::胜利, 500, 500, "剧情_主地图"}}) {
     SCOPED_TRACE(testing::Message() << "life max " << c.life_max);
     StoryRig game;
-    game.stand_in_for_the_rest();
     主角().set(属性::生命上限, c.life_max);
     game.fix_battle(战斗_破庙_阿紫, c.result);
     game.enter(剧情_破庙_炼毒);

@@ -33,7 +33,6 @@ enum class Marker { none, sequels, wrong_word };
 struct Prologue {
   explicit Prologue(Marker marker = Marker::none, 战斗结果 tiger = 战斗结果::胜利,
                     战斗结果 quack = 战斗结果::失败) {
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_初出江湖"});
     game.fix_battle(战斗_序_战斗教学, 战斗结果::胜利);
     game.fix_battle(战斗_序_老虎, tiger);
@@ -150,7 +149,6 @@ TEST(Departure, HerTwoChoicesSetTheFirstFlags) {
   for (const Case& c :
        {Case{{2}, 0, 0, 100, 10, 50}, {{1, 2}, 1, 0, 100, 12, 50}, {{1, 1}, 1, 1, 1, 15, 51}}) {
     StoryRig game;
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_衡阳"});
     主角().set(属性::生命上限, 100);
     主角().set(属性::生命, 100);

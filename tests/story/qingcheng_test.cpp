@@ -11,7 +11,6 @@ namespace {
 // A game at the sect with the escort agency's story at a stage.
 struct AtQingcheng {
   explicit AtQingcheng(int stage) {
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图"});
     set_flag(flag::林平之, stage);
     主角().set(属性::杀孽, 0);
@@ -44,7 +43,6 @@ TEST(Qingcheng, KillingOrSparingYuCanghai) {
 TEST(Qingcheng, ALostBattleEndsTheGame) {
   for (const char* loss : {"战斗_青城_弟子", "战斗_青城_余沧海"}) {
     StoryRig game;
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图"});
     set_flag(flag::林平之, 3);
     game.fix_battle(战斗_青城_弟子, 战斗结果::胜利);

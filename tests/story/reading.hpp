@@ -48,6 +48,26 @@ inline StoryRig& play_on(StoryRig& game) {
   return game;
 }
 
+// Clicks someone or something on the scene and plays on as above.
+inline StoryRig& talk_to(StoryRig& game, const Target& who) {
+  game.click(who);
+  return play_on(game);
+}
+
+// Leaves the place for the world map and goes on to another, clicking its name once the map is
+// quiet.
+inline StoryRig& travel_to(StoryRig& game, const Target& place) {
+  game.click("离开");
+  read_through(game).click(place);
+  return read_through(game);
+}
+
+// Where the story stands once a hand-over has had time to run.
+inline std::string ends_at(StoryRig& game) {
+  game.run_for(100);
+  return game.arrived_at();
+}
+
 inline int flag_value(FlagId id) { return 通用_获取全局标记(Flag(id)); }
 
 }  // namespace lanchuan

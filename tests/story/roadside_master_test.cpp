@@ -6,10 +6,7 @@ namespace {
 
 // A fresh game in which the old master steps into her road.
 struct Waylaid {
-  Waylaid() {
-    game.stand_in_for_the_rest();
-    game.stand_in({"剧情_主地图"});
-  }
+  Waylaid() { game.stand_in({"剧情_主地图"}); }
   // Answers him: 1 to fight, 2 to kowtow. The fight ends as the test fixed it.
   StoryRig& answer(int answer) {
     game.enter(剧情_墨叟劫道);

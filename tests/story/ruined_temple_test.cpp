@@ -22,7 +22,6 @@ TEST(RuinedTemple, TheRescueFightsOnlyForAHeroineWithoutASectAndMayBeLeftForLate
                         {"无门派", 2, 0, 1, 0, "剧情_主地图"}}) {
     SCOPED_TRACE(testing::Message() << c.sect << ", option " << c.option);
     StoryRig game;
-    game.stand_in_for_the_rest();
     游戏数据().set_允许剧本事件(true);
     主角().set_门派(c.sect);
     通用_设置全局标记(Flag(flag::林平之), 1);
@@ -45,7 +44,6 @@ TEST(RuinedTemple, TheRescueFightsOnlyForAHeroineWithoutASectAndMayBeLeftForLate
 TEST(RuinedTemple, LosingToAnEnemyEndsTheGame) {
   for (const bool rescue : {true, false}) {
     StoryRig game;
-    game.stand_in_for_the_rest();
     游戏数据().set_允许剧本事件(true);
     通用_设置全局标记(Flag(rescue ? flag::林平之 : flag::破庙), 1);
     game.fix_battle(战斗_破庙_木高峰, 战斗结果::失败);
@@ -69,7 +67,6 @@ TEST(RuinedTemple, 程英IsHelpedOrLeftButTheEpisodeComesOnce) {
                         {3, 20, 0, false, "剧情_主地图"}}) {
     SCOPED_TRACE(testing::Message() << "option " << c.option);
     StoryRig game;
-    game.stand_in_for_the_rest();
     游戏数据().set_允许剧本事件(true);
     主角().set(属性::侠义, 20);
     通用_设置全局标记(Flag(flag::破庙), 1);
@@ -99,7 +96,6 @@ TEST(RuinedTemple, EmptyOrRestartedItOffersOnlyTheWayOut) {
   for (const Case& c : {Case{2, 2, true, true}, {0, 0, true, true}, {1, 1, false, false}}) {
     SCOPED_TRACE(testing::Message() << "林平之 " << c.林平之 << ", events " << c.events_allowed);
     StoryRig game;
-    game.stand_in_for_the_rest();
     通用_设置全局标记(Flag(flag::林平之), c.林平之);
     通用_设置全局标记(Flag(flag::破庙), c.破庙);
     游戏数据().set_允许剧本事件(c.events_allowed);

@@ -9,7 +9,6 @@ namespace {
 // A fresh game at the gate of the temple, with the places it leads to standing in.
 struct Gate {
   explicit Gate(std::int64_t agility = 100) {
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图", "剧情_少林寺_拜师"});
     主角().set(属性::身法, agility);
   }

@@ -1,24 +1,13 @@
 #include "script/01_data/views/style.hpp"
 #include "script/04_program/p_drama/form.hpp"
-#include "story/story_rig.hpp"
+#include "story/reading.hpp"
 
 namespace lanchuan {
 namespace {
 
 // A fresh game in one of the temple's halls, with the places it leads to standing in.
 struct Temple {
-  Temple() {
-    game.stand_in_for_the_rest();
-    game.stand_in({"剧情_主地图"});
-  }
-  StoryRig& talk_to(const char* who) {
-    game.click(who);
-    return game.read_on();
-  }
-  std::string ends_at() {
-    game.run_for(100);
-    return game.arrived_at();
-  }
+  Temple() { game.stand_in({"剧情_主地图"}); }
 
   StoryRig game;
 };
@@ -29,15 +18,15 @@ TEST(ShaolinAbbot, TakesHerInUnlessSheWalksAway) {
     hall.game.stand_in({"剧情_少林寺_日常"});
     主角().set(属性::声望, 100);
     hall.game.enter(剧情_少林寺_拜师);
-    hall.talk_to("玄慈");
+    talk_to(hall.game, "玄慈");
     EXPECT_EQ(主角().门派(), "少林派");
     EXPECT_EQ(主角().称号(), "少林派弟子");
     EXPECT_EQ(主角().声望(), 150);
-    EXPECT_EQ(hall.ends_at(), "剧情_少林寺_日常");
+    EXPECT_EQ(ends_at(hall.game), "剧情_少林寺_日常");
   }
   Temple hall;
   hall.game.enter(剧情_少林寺_拜师).click("离开");
-  EXPECT_EQ(hall.ends_at(), "剧情_主地图");
+  EXPECT_EQ(ends_at(hall.game), "剧情_主地图");
   EXPECT_EQ(主角().门派(), "无门派");
   EXPECT_EQ(主角().称号(), "江湖小混混");
 }
@@ -50,9 +39,9 @@ TEST(ShaolinDaily, TheAbbotClearsHerKilling) {
     主角().set(属性::杀孽, 19);
     set_flag(flag::明教, cult_fought);
     home.game.enter(剧情_少林寺_日常);
-    home.talk_to("玄慈");
+    talk_to(home.game, "玄慈");
     EXPECT_EQ(主角().杀孽(), 0) << "level " << level;
-    EXPECT_EQ(home.ends_at(), "剧情_少林寺_日常");
+    EXPECT_EQ(ends_at(home.game), "剧情_少林寺_日常");
   }
 }
 
@@ -60,7 +49,6 @@ TEST(ShaolinDaily, TheBrotherSparsForNothingAndTheHallStays) {
   for (const auto& [answer, result] :
        {std::pair{1, 战斗结果::胜利}, {1, 战斗结果::失败}, {2, 战斗结果::胜利}}) {
     StoryRig game;
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图"});
     game.fix_battle(战斗_少林_僧人, result);
     主角().set(属性::生命, 1);
@@ -102,7 +90,7 @@ TEST(ShaolinDaily, HerMasterTeachesTheLadderOneRungAtATime) {
     home.game.enter(剧情_少林寺_日常);
     for (const StyleId expected : c.taught) {
       const std::int64_t knack_before = 主角()[属性::大力金刚指];
-      home.talk_to("玄苦");
+      talk_to(home.game, "玄苦");
       if (expected == style::大力金刚指) {
         EXPECT_EQ(主角()[属性::大力金刚指], knack_before + 1);
       } else {
@@ -112,7 +100,7 @@ TEST(ShaolinDaily, HerMasterTeachesTheLadderOneRungAtATime) {
     // One more click, and nothing more is taught.
     std::vector<std::int64_t> levels;
     for (const StyleId style : ladder) levels.push_back(Style(style).等级());
-    home.talk_to("玄苦");
+    talk_to(home.game, "玄苦");
     for (std::size_t rung = 0; rung < std::size(ladder); ++rung) {
       EXPECT_EQ(Style(ladder[rung]).等级(), levels[rung]) << "rung " << rung + 1;
     }
@@ -123,7 +111,6 @@ TEST(ShaolinDaily, HerMasterTeachesTheLadderOneRungAtATime) {
 // The kitchen under 缘根: a demand obeyed counts, a curse or a bout means a fight with him.
 struct Penance {
   Penance() {
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图", "剧情_少林寺_日常"});
     主角().set_门派("少林派");
     主角().set_称号("少林派弟子");

@@ -28,7 +28,6 @@ TEST(SongshanHall, EachWordWith左冷禅MovesTheChainOnByOneStepAtMost) {
     SCOPED_TRACE(testing::Message()
                  << "stage " << c.stage << ", 衡山 " << c.衡山 << ", option " << c.option);
     StoryRig game;
-    game.stand_in_for_the_rest();
     set_flag(flag::左冷禅, c.stage);
     set_flag(flag::衡山, c.衡山);
     主角().set(属性::银两, 100);
@@ -45,22 +44,24 @@ TEST(SongshanHall, EachWordWith左冷禅MovesTheChainOnByOneStepAtMost) {
   }
 }
 
-// Over the world map between the real places, clicking the place's name once the map is quiet.
-StoryRig& travel_to(StoryRig& game, const char* place) {
-  game.click("离开");
-  read_through(game).click(place);
-  return read_through(game);
-}
-
-// The chain from its first step to the nun's errand, taken or refused: every step outside the
-// hall is played in its own place, with the battle there won.
-TEST(SongshanChain, RunsFromTheTokenToTheNunsErrandThroughTheOtherPlaces) {
-  for (const auto& [option, end] : {std::pair{1, 11}, {2, 12}}) {
-    SCOPED_TRACE(testing::Message() << "option " << option);
+// The chain from its first step to its end, by the nun's errand taken or refused: every step
+// outside the hall is played in its own place, with the battle there won.
+TEST(SongshanChain, RunsFromTheTokenToItsEndByEitherRoadThroughTheOtherPlaces) {
+  struct Road {
+    int option, errand, settled;
+    const char* fight;
+    std::int64_t 侠义;
+    bool learns;
+  };
+  for (const Road& road : {Road{1, 11, 13, "战斗_铸剑谷_定逸", 40, true},
+                           {2, 12, 14, "战斗_铸剑谷_杀手", 60, false}}) {
+    SCOPED_TRACE(testing::Message() << "option " << road.option);
     StoryRig game;
-    game.stand_in_for_the_rest();
     game.fix_battle(战斗_主地图_封不平, 战斗结果::胜利);
+    game.fix_battle(战斗_铸剑谷_定逸, 战斗结果::胜利);
+    game.fix_battle(战斗_铸剑谷_杀手, 战斗结果::胜利);
     主角().set(属性::银两, 500);
+    主角().set(属性::侠义, 50);
 
     game.enter(剧情_嵩山派).click("左冷禅");
     read_through(game).click("左冷禅");
@@ -101,10 +102,23 @@ TEST(SongshanChain, RunsFromTheTokenToTheNunsErrandThroughTheOtherPlaces) {
     game.click("离开");
     travel_to(game, "嵩山派").click("左冷禅");
     read_through(game).click("左冷禅");
-    read_through(game).pick(option);
+    read_through(game).pick(road.option);
     read_through(game);
-    EXPECT_EQ(flag_value(flag::左冷禅), end);
+    EXPECT_EQ(flag_value(flag::左冷禅), road.errand);
     EXPECT_FALSE(knows(style::寒冰真气));
+
+    travel_to(game, "铸剑谷");
+    EXPECT_EQ(game.fought[road.fight], 1);
+    EXPECT_EQ(flag_value(flag::左冷禅), road.settled);
+    EXPECT_EQ(主角().侠义(), road.侠义);
+
+    travel_to(game, "嵩山派").click("左冷禅");
+    read_through(game);
+    EXPECT_EQ(flag_value(flag::左冷禅), 14);
+    EXPECT_EQ(knows(style::寒冰真气), road.learns);
+    game.click("左冷禅");
+    read_through(game);
+    EXPECT_EQ(flag_value(flag::左冷禅), 14);
   }
 }
 

@@ -33,8 +33,6 @@ class StoryRig : public GameDriver {
   StoryRig& pick(int option);
   // The places that stand in as empty rooms: whoever arrives in one waits there for ever.
   void stand_in(std::initializer_list<std::string_view> places);
-  // Every scenario of the story that has no program yet stands in.
-  void stand_in_for_the_rest();
 
   // The battle ends at once with that result, and nothing of it shows.
   void fix_battle(std::string_view fight, 战斗结果 result);

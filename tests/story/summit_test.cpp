@@ -14,7 +14,6 @@ using testing::IsEmpty;
 // scroll times, the notices, the completion mark and the two menus. Each still does what it does.
 struct AtTheSummit {
   explicit AtTheSummit(bool invited = true) {
-    game.stand_in_for_the_rest();
     Item(item::华山论剑请帖).set_数量(invited ? 1 : 0);
     note(通知系统_显示全屏字幕.name(),
          [](Args a) { return "字幕 " + std::to_string(a[1].as_integer()); });

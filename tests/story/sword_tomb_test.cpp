@@ -14,7 +14,6 @@ namespace {
 // first win.
 struct AtTheTomb {
   explicit AtTheTomb(int losses = 0) {
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图"});
     主角().set(属性::等级, 30);
     GF::api().add(战斗_剑冢_巨雕1.name(), [this, losses](Args) -> Value {

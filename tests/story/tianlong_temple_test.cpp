@@ -24,7 +24,6 @@ TEST(TianlongTemple, TheAbbotRewardsByWhatSheKnows) {
            {战斗结果::失败, 0, 0, "林", "林灵儿", 100, 30, 0, 0},
        }) {
     StoryRig game;
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图"});
     主角().set_姓("林");
     主角().set_名("灵儿");

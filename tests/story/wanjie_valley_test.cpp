@@ -36,7 +36,6 @@ TEST(WanjieMouth, BowingOrFightingTheGuard) {
            {2, 0, 战斗结果::失败, "华山派", "少侠", 100, 500, 30, 60, 0, 0, ""},
        }) {
     StoryRig game;
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图"});
     a_heroine_of("华山派");
     Item(item::豹胎易筋丸).set_数量(0);
@@ -72,7 +71,6 @@ TEST(WanjiePrison, TheWonFightPaysWithSilverAndTheStyle) {
                         {战斗结果::胜利, 4, 4, 1500},
                         {战斗结果::失败, 0, 0, 500}}) {
     StoryRig game;
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图"});
     a_heroine_of("华山派");
     Style(style::一阳指).set_等级(c.level_before);

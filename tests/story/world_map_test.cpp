@@ -7,11 +7,10 @@
 namespace lanchuan {
 namespace {
 
-// A fresh game for the map, in which every place it leads to stands in, the old master's
-// encounter and the sects' routers too, so that a test sees where the map itself sends her.
+// A fresh game for the map. The old master's encounter and the sects' routers stand in, so that a
+// test sees where the map itself sends her.
 struct Map {
   Map() {
-    game.stand_in_for_the_rest();
     // A sect's router hands over at once: the map's choice is seen where it leads first.
     game.stand_in({"剧情_墨叟劫道", "剧情_武当派", "剧情_华山派"});
   }

@@ -11,18 +11,7 @@ namespace {
 
 // A fresh game on 武当山, with the places it leads to standing in.
 struct Mountain {
-  Mountain() {
-    game.stand_in_for_the_rest();
-    game.stand_in({"剧情_主地图"});
-  }
-  StoryRig& talk_to(const char* who) {
-    game.click(who);
-    return game.read_on();
-  }
-  std::string ends_at() {
-    game.run_for(100);
-    return game.arrived_at();
-  }
+  Mountain() { game.stand_in({"剧情_主地图"}); }
   bool is_over() { return game.run_for(3000).shows("重新开始"); }
 
   StoryRig game;
@@ -54,7 +43,6 @@ TEST(WudangRouter, RoutesByTheStageAlone) {
                         {4, 50, 1, "无门派", "剧情_武当派_救难", 4},
                         {5, 50, 1, "武当派", "剧情_武当派_掌门", 5}}) {
     StoryRig game;
-    game.stand_in_for_the_rest();
     for (const char* place : {"剧情_武当派_拜师", "剧情_武当派_日常", "剧情_武当派_远征",
                               "剧情_武当派_救难", "剧情_武当派_掌门"}) {
       game.stand_in({place});
@@ -90,11 +78,11 @@ TEST(WudangApprenticeship, TakesHerInOnlyWithChivalryAndInsight) {
     主角().set(属性::银两, 10);
     hall.game.enter(剧情_武当派);
     // A refusal leaves her free to ask again, as often as she likes.
-    hall.talk_to("张三丰");
-    if (!c.taken) hall.talk_to("张三丰");
+    talk_to(hall.game, "张三丰");
+    if (!c.taken) talk_to(hall.game, "张三丰");
     const auto why = testing::Message() << c.chivalry << "/" << c.insight;
     if (c.taken) {
-      EXPECT_EQ(hall.ends_at(), "剧情_武当派_日常") << why;
+      EXPECT_EQ(ends_at(hall.game), "剧情_武当派_日常") << why;
       EXPECT_EQ(主角().门派(), "武当派") << why;
       EXPECT_EQ(主角().称号(), "武当派弟子") << why;
       EXPECT_EQ(value_of(flag::武当派), 1) << why;
@@ -102,15 +90,16 @@ TEST(WudangApprenticeship, TakesHerInOnlyWithChivalryAndInsight) {
       EXPECT_EQ(主角().银两(), 40) << why;
       EXPECT_EQ(主角()[属性::侠义], c.chivalry + 6) << why;
     } else {
-      EXPECT_EQ(hall.ends_at(), "剧情_武当派_拜师") << why;
+      EXPECT_EQ(ends_at(hall.game), "剧情_武当派_拜师") << why;
       EXPECT_EQ(主角().门派(), "无门派") << why;
       EXPECT_EQ(主角().称号(), c.title) << why;
       EXPECT_EQ(value_of(flag::武当派), 0) << why;
       EXPECT_EQ(主角().声望(), 100) << why;
       EXPECT_EQ(主角()[属性::侠义], c.chivalry) << why;
-      for (const char* master : {"宋远桥", "俞岱岩", "宋青书", "张翠山"}) hall.talk_to(master);
+      for (const char* master : {"宋远桥", "俞岱岩", "宋青书", "张翠山"})
+        talk_to(hall.game, master);
       hall.game.click("离开");
-      EXPECT_EQ(hall.ends_at(), "剧情_主地图") << why;
+      EXPECT_EQ(ends_at(hall.game), "剧情_主地图") << why;
     }
   }
 }
@@ -135,14 +124,14 @@ TEST(WudangDaily, LeavingTheSectTakesTheEldestBrothersOfferAndAWonFight) {
     home.game.fix_battle(战斗_叛教_宋远桥, c.result);
     home.game.enter(剧情_武当派_日常);
     home.game.fix_draws({1, c.draw});
-    home.talk_to("宋远桥");
+    talk_to(home.game, "宋远桥");
     const auto why = testing::Message() << "roll " << c.draw << " answer " << c.answer;
     EXPECT_EQ(asks_to_choose(home.game), c.answer != 0) << why;
     if (c.answer != 0) home.game.pick(c.answer).read_on();
     EXPECT_EQ(home.game.fought["战斗_叛教_宋远桥"], c.outcome == stays ? 0 : 1) << why;
     EXPECT_EQ(home.is_over(), c.outcome == game_over) << why;
     if (c.outcome == game_over) continue;
-    EXPECT_EQ(home.ends_at(), c.outcome == leaves ? "剧情_主地图" : "剧情_武当派_日常") << why;
+    EXPECT_EQ(ends_at(home.game), c.outcome == leaves ? "剧情_主地图" : "剧情_武当派_日常") << why;
     EXPECT_EQ(value_of(flag::武当派), c.outcome == leaves ? 0 : 1) << why;
     EXPECT_EQ(主角().门派(), c.outcome == leaves ? "无门派" : "武当派") << why;
     EXPECT_EQ(主角().称号(), c.outcome == leaves ? "武当叛徒" : "武当派弟子") << why;
@@ -164,8 +153,8 @@ TEST(WudangDaily, TheGreatShiftAtItsFifthLayerRevealsTaiChiToATraitor) {
     home.game.fix_battle(战斗_叛教_宋远桥, 战斗结果::胜利);
     home.game.enter(剧情_武当派_日常);
     home.game.fix_draws({1, 9});
-    home.talk_to("宋远桥").pick(1).read_on();
-    EXPECT_EQ(home.ends_at(), "剧情_主地图") << c.layers << " layers";
+    talk_to(home.game, "宋远桥").pick(1).read_on();
+    EXPECT_EQ(ends_at(home.game), "剧情_主地图") << c.layers << " layers";
     EXPECT_EQ(Style(style::太极拳).等级(), c.fist_after) << c.layers << " layers";
     EXPECT_EQ(Style(style::太极剑).等级(), c.sword_after) << c.layers << " layers";
   }
@@ -203,7 +192,7 @@ TEST(WudangDaily, TheTeacherGivesOneGiftAClickAsSheGrows) {
     };
     for (const std::string gift : c.gifts) {
       auto [manual, lightness, palm] = counts();
-      home.talk_to("俞岱岩");
+      talk_to(home.game, "俞岱岩");
       const auto [manual_after, lightness_after, palm_after] = counts();
       EXPECT_EQ(manual_after, manual + (gift == "心法" ? 1 : 0)) << gift;
       EXPECT_EQ(lightness_after, lightness + (gift == "梯云纵" ? 1 : 0)) << gift;
@@ -211,9 +200,9 @@ TEST(WudangDaily, TheTeacherGivesOneGiftAClickAsSheGrows) {
     }
     // One more click, and nothing more is given.
     const auto before = counts();
-    home.talk_to("俞岱岩");
+    talk_to(home.game, "俞岱岩");
     EXPECT_EQ(counts(), before) << "after " << c.gifts.size() << " gifts";
-    EXPECT_EQ(home.ends_at(), "剧情_武当派_日常");
+    EXPECT_EQ(ends_at(home.game), "剧情_武当派_日常");
   }
 }
 
@@ -225,15 +214,15 @@ TEST(WudangDaily, SparringWithTheYoungMasterEndsNothing) {
     home.game.fix_battle(战斗_武当_宋青书, result);
     主角().set(属性::生命, 1);
     home.game.enter(剧情_武当派_日常);
-    home.talk_to("宋青书").pick(answer).read_on();
+    talk_to(home.game, "宋青书").pick(answer).read_on();
     EXPECT_EQ(home.game.fought["战斗_武当_宋青书"], answer == 1 ? 1 : 0);
     EXPECT_FALSE(home.is_over());
     EXPECT_TRUE(home.game.shows("v_scene"));
-    for (const char* master : {"张三丰", "张翠山"}) home.talk_to(master);
+    for (const char* master : {"张三丰", "张翠山"}) talk_to(home.game, master);
     home.game.click("休息").run_for(100);
     EXPECT_EQ(主角().生命(), 主角().生命上限()) << "the hub still answers";
     home.game.click("离开");
-    EXPECT_EQ(home.ends_at(), "剧情_主地图");
+    EXPECT_EQ(ends_at(home.game), "剧情_主地图");
     EXPECT_EQ(value_of(flag::武当派), 1);
   }
 }
@@ -255,7 +244,7 @@ TEST(WudangExpedition, TheOrderIsGivenWhileTheStageReadAtTheOpeningIsTwo) {
     }
     EXPECT_EQ(value_of(flag::武当派), c.stage_after) << c.stage << " clicked " << c.clicks;
     hall.game.click("离开");
-    EXPECT_EQ(hall.ends_at(), "剧情_主地图");
+    EXPECT_EQ(ends_at(hall.game), "剧情_主地图");
   }
 }
 
@@ -294,7 +283,7 @@ TEST(WudangRescue, BothFightsWonMakeHerHeadOfTheSect) {
     Rescue mountain;
     主角().set_门派(sect);
     mountain.plays();
-    EXPECT_EQ(mountain.ends_at(), "剧情_武当派_掌门") << sect;
+    EXPECT_EQ(ends_at(mountain.game), "剧情_武当派_掌门") << sect;
     EXPECT_EQ(mountain.life_at_the_first_fight, 主角().生命上限());
     EXPECT_EQ(mountain.force_at_the_first_fight, 主角().内力上限());
     EXPECT_EQ(mountain.life_at_the_second_fight, 7) << "nothing is restored between the fights";
@@ -345,9 +334,9 @@ TEST(WudangHead, TheMastersGreetTheirHead) {
     EXPECT_TRUE(hall.game.run_until_shown("v_dialogue").shows("v_dialogue")) << master;
     hall.game.read_on();
   }
-  EXPECT_EQ(hall.ends_at(), "剧情_武当派_掌门");
+  EXPECT_EQ(ends_at(hall.game), "剧情_武当派_掌门");
   hall.game.click("离开");
-  EXPECT_EQ(hall.ends_at(), "剧情_主地图");
+  EXPECT_EQ(ends_at(hall.game), "剧情_主地图");
   EXPECT_EQ(value_of(flag::武当派), 5);
 }
 
@@ -355,7 +344,6 @@ TEST(WudangHead, TheMastersGreetTheirHead) {
 // takes her back up the mountain on a click; Bright Peak is fought in between.
 TEST(WudangCareer, FromDiscipleToHeadOfTheSect) {
   StoryRig game;
-  game.stand_in_for_the_rest();
   int visits = 0;
   GF::api().add("剧情_主地图", [&visits](Args) -> Value {
     ++visits;

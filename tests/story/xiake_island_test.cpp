@@ -12,7 +12,6 @@ namespace {
 // A game on the island at a stage of the flag, with the map standing in.
 struct OnTheIsland {
   explicit OnTheIsland(int stage, std::int64_t chivalry = 60) {
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_主地图"});
     set_flag(flag::侠客岛, stage);
     主角().set(属性::侠义, chivalry);

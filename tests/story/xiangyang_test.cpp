@@ -18,7 +18,6 @@ TEST(Xiangyang, EachWayLeadsToItsPlaceAndTheLaneToTheMaidenWhileSheWaits) {
                         {"离开", 1, "剧情_主地图"}}) {
     SCOPED_TRACE(testing::Message() << c.way << " with 越女剑 " << c.maiden);
     StoryRig game;
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_越女剑阿青", "剧情_襄阳绿竹巷", "剧情_襄阳衙门", "剧情_襄阳妓院"});
     主角().set(属性::越女剑, c.maiden);
     game.enter(剧情_襄阳);
@@ -30,7 +29,6 @@ TEST(Xiangyang, EachWayLeadsToItsPlaceAndTheLaneToTheMaidenWhileSheWaits) {
 
 TEST(BambooLane, TheOldManTurnsHerAwayAndTheLaneLeadsBackToTheCity) {
   StoryRig game;
-  game.stand_in_for_the_rest();
   game.stand_in({"剧情_襄阳"});
   game.enter(剧情_襄阳绿竹巷).click("绿竹翁").run_for(100);
   EXPECT_TRUE(game.shows("v_dialogue"));

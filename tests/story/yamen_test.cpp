@@ -12,7 +12,6 @@ int yamen_stage() { return 通用_获取全局标记(Flag(flag::衙门)); }
 // A game that has already been somewhere, so that scenes may play their entry events.
 struct AtTheYamen {
   explicit AtTheYamen(int stage, bool holds_the_score = false) {
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_襄阳", "剧情_襄阳绿竹巷"});
     游戏数据().set_允许剧本事件(true);
     通用_设置全局标记(Flag(flag::衙门), stage);
@@ -174,7 +173,6 @@ TEST(Yamen, OnceStormedSheRemarksOnItAtEachEntryUnlessJustLoaded) {
   for (const bool loaded : {false, true}) {
     SCOPED_TRACE(loaded ? "just loaded" : "walked in");
     StoryRig game;
-    game.stand_in_for_the_rest();
     通用_设置全局标记(Flag(flag::衙门), 2);
     游戏数据().set_允许剧本事件(!loaded);
     game.enter(剧情_襄阳衙门).run_for(100);

@@ -13,7 +13,6 @@ using testing::IsEmpty;
 // The lane with the city standing in, and a log of the notices and floating texts.
 struct InTheLane {
   InTheLane() {
-    game.stand_in_for_the_rest();
     game.stand_in({"剧情_襄阳"});
     for (const auto program : {通知系统_显示系统提示.name(), 通知系统_显示飘字.name()}) {
       const RoutineRef original = GF::api().find(program);

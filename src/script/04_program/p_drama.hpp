@@ -150,5 +150,8 @@ void load_wanjie_valley();
 void load_tianlong_temple();
 void load_juxian_manor();
 void load_changbai();
+void load_escort_agency();
+void load_jade_cave();
+void load_sword_casting_valley();
 
 }  // namespace lanchuan

@@ -137,6 +137,9 @@ inline constexpr Person 周伯通{"周伯通", portrait::周伯通};
 inline constexpr Person 杨过{"杨过", portrait::杨过};
 inline constexpr Person 侠客岛岛主{"侠客岛岛主", portrait::侠客岛主};
 
+// The escort agency.
+inline constexpr Person 林平之{"林平之", portrait::林平之};
+
 // The ruined temple.
 inline constexpr Person 林震南{"林震南", portrait::林震南};
 inline constexpr Person 李莫愁{"李莫愁", portrait::李莫愁};
