@@ -25,11 +25,12 @@ TEST_F(Notification, ATipClosesOnAnyClickButOneWithButtonsOnlyOnThose) {
   }
 }
 
-// The title stands just above the box's middle, where three lines of a message would reach it.
-TEST_F(Notification, ATitleMakesRoomForAMessageOfThreeLines) {
+// The title stands just above the box's middle, where a second line of a message would reach it.
+TEST_F(Notification, ATitleMakesRoomForAMessageOfMoreThanOneLine) {
   std::vector<std::pair<double, double>> places;
   for (const std::string message :
-       {"获得[04]真武剑", "习得[04]太极拳[br]习得[04]太极剑[br]获得[04]真武剑", "获得[04]金蛇剑"}) {
+       {"获得[04]真武剑", "习得[04]太极拳[br]习得[04]太极剑[br]获得[04]真武剑", "获得[04]金蛇剑",
+        "获得[04]《北冥神功》[br][02]获得[04]《凌波微步》"}) {
     game.start([message] { 通知系统_显示系统提示(message, std::nullopt); }).run_for(300);
     places.emplace_back(game.node("v_notification/标题")->y(),
                         game.node("v_notification/提示")->y());
@@ -38,6 +39,7 @@ TEST_F(Notification, ATitleMakesRoomForAMessageOfThreeLines) {
   EXPECT_GT(places[1].first, places[0].first);
   EXPECT_LT(places[1].second, places[0].second);
   EXPECT_EQ(places[2], places[0]) << "one line puts them back";
+  EXPECT_EQ(places[3], places[1]) << "two lines need the room as much as three";
 }
 
 TEST_F(Notification, AQuestionThatIsReplacedEndsAsCancelled) {

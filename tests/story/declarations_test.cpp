@@ -14,15 +14,14 @@ namespace {
 std::vector<std::string> declared_programs() {
   static const std::regex declaration(R"(DECLARE_PROGRAM\(\s*([^\s,()]+)\s*,)");
   std::vector<std::string> names;
-  for (const auto& entry :
-       std::filesystem::recursive_directory_iterator(LANCHUAN_SCRIPT_SOURCES)) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(LANCHUAN_SCRIPT_SOURCES)) {
     if (entry.path().extension() != ".hpp") continue;
     std::ifstream file(entry.path());
     std::stringstream text;
     text << file.rdbuf();
     const std::string source = text.str();
-    for (std::sregex_iterator found(source.begin(), source.end(), declaration), end;
-         found != end; ++found) {
+    for (std::sregex_iterator found(source.begin(), source.end(), declaration), end; found != end;
+         ++found) {
       names.push_back((*found)[1]);
     }
   }

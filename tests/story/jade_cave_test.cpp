@@ -27,10 +27,8 @@ TEST(JadeCave, TheHundredthKneelOpensTheCacheAsTheDrawAndHerBooksAllow) {
     bool held;
     std::int64_t 北冥, 凌波;
   };
-  for (const Case& c : {Case{1, false, 0, 0},
-                        {2, false, 1, 1},
-                        {3, false, 1, 1},
-                        {2, true, 1, 0}}) {
+  for (const Case& c :
+       {Case{1, false, 0, 0}, {2, false, 1, 1}, {3, false, 1, 1}, {2, true, 1, 0}}) {
     SCOPED_TRACE(testing::Message() << "draw " << c.draw << ", held " << c.held);
     InTheCave cave;
     Item(item::北冥神功).set_数量(c.held ? 1 : 0);

@@ -53,7 +53,8 @@ TEST(SwordCastingValley, TheNunsErrandIsFoughtOutOnTheNextVisitAndPaidForInHonou
 }
 
 TEST(SwordCastingValley, ALostFightEndsTheGameAndLeavesTheErrandOpen) {
-  for (const auto& [errand, fight] : {std::pair{11, "战斗_铸剑谷_定逸"}, {12, "战斗_铸剑谷_杀手"}}) {
+  for (const auto& [errand, fight] :
+       {std::pair{11, "战斗_铸剑谷_定逸"}, {12, "战斗_铸剑谷_杀手"}}) {
     InTheValley valley(errand);
     valley.game.fix_battle(fight, 战斗结果::失败);
     valley.enter();

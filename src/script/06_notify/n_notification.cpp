@@ -40,9 +40,9 @@ void show_tip(const Title& title, const std::string& message,
   screen.标题->set_text(title.value_or(""));
   screen.标题->set_visible(!screen.标题->text().empty());
   screen.提示->set_text(message);
-  // A title stands just above the middle of the box, where a message of three lines would reach:
-  // then both move apart, the title towards the box's top edge.
-  const bool crowded = screen.标题->visible() && rows_of(message) >= 3;
+  // A title stands just above the middle of the box, where a message of more than one line would
+  // reach: then both move apart, the title towards the box's top edge.
+  const bool crowded = screen.标题->visible() && rows_of(message) >= 2;
   screen.标题->set_y(crowded ? crowded_title_y : title_y);
   screen.提示->set_y(crowded ? crowded_message_y : 0);
   screen.按钮组->remove_all_children();

@@ -19,7 +19,7 @@ enum Errand {
 };
 
 void asks_for_help() {
-  she_says("好好一座镖局，怎么冷清成这个样子？门口的镖旗都叫人砍断了。");
+  she_says("好气派的一座镖局，怎么冷冷清清的，连个看门的趟子手都没有？");
   say(cast::林平之, "姑娘有所不知，我林家福威镖局三代走镖，前些日子一夜之间被人挑了。");
   say(cast::林平之, "镖师死的死、散的散，我爹娘也被仇家掳走，至今下落不明。");
   she_says("仇家是谁？官府不管吗？");
@@ -66,7 +66,8 @@ void talk_to_林平之() {
     case fate_learnt: return hears_their_fate();
     case told: return tells_of_his_revenge();
     case avenged: return hears_of_the_last_killer();
-    default: return say(cast::林平之, "姑娘的大恩，林家世世代代都不会忘。往后路过福州，记得来坐坐。");
+    default:
+      return say(cast::林平之, "姑娘的大恩，林家世世代代都不会忘。往后路过福州，记得来坐坐。");
   }
 }
 

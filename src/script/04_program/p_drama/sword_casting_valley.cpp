@@ -1,6 +1,6 @@
-// The sword-casting valley, long cold. Here the 嵩山 errand against 定逸师太 is settled one way or
-// the other: the lesson that 左冷禅 asked for, or the hired killer he sent when she refused. A
-// loose stone by the old forge hides a manual of a very odd fist.
+// The sword-casting valley, its forge still burning with nobody at it. Here the 嵩山 errand against
+// 定逸师太 is settled one way or the other: the lesson that 左冷禅 asked for, or the hired killer
+// he sent when she refused. The rock marked 拳 hides a manual of a very odd fist.
 #include <string>
 
 #include "script/01_data/resources/backdrops.hpp"
@@ -79,7 +79,7 @@ bool stands_by_the_nun() {
 // Read in her own voice, on the other side of the screen, as though the old writer spoke.
 void finds_the_fist() {
   const Person herself{主角().姓名(), 主角().头像()};
-  say(herself, "咦，炉边这块石头是松的……底下压着一本薄册子，还夹着一封信。");
+  say(herself, "咦，这块刻着“拳”字的石头底下有个缝，里头塞着一本薄册子，还夹着一封信。");
   say(herself, "[04]得此书者：老夫钻研拳脚一辈子，到头来最得意的，竟是这一路小拳。");
   say(herself, "[04]此拳不讲内力，不论招式，出手只有三变：石头、剪刀、布。");
   say(herself, "[04]三变相生相克，料敌于先，便能以弱胜强，以拙胜巧。");
@@ -104,7 +104,7 @@ void in_the_valley() {
     if (!stands_by_the_nun()) return;
   } else {
     the_open_valley();
-    she_says("铸剑炉早已熄了火，谷里只剩满地锈铁，没什么可看的。");
+    she_says("炉火烧得正旺，却不见铸剑的人，只有满地插着的旧剑。这里没什么事。");
   }
 
   for (;;) {
