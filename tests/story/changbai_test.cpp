@@ -58,5 +58,21 @@ TEST(Changbai, BelowLevel35OrAfterTheDuelOnlyTheCold) {
   }
 }
 
+TEST(Changbai, LosingTheDuelEndsTheGameWithTheDuelStillToCome) {
+  for (const auto& [option, fight] :
+       {std::pair{1, "战斗_长白山_李秋水"}, {2, "战斗_长白山_童姥"}}) {
+    StoryRig game;
+    游戏数据().set_允许剧本事件(true);
+    主角().set(属性::等级, 40);
+    game.fix_battle(fight, 战斗结果::失败);
+    game.enter(剧情_长白山);
+    play_on(game);
+    play_on(game.pick(option));
+    EXPECT_TRUE(game.run_until_shown("重新开始").shows("v_game_over")) << fight;
+    EXPECT_EQ(game.fought[fight], 1) << fight;
+    EXPECT_EQ(flag_value(flag::逍遥二女), 0) << fight;
+  }
+}
+
 }  // namespace
 }  // namespace lanchuan

@@ -12,22 +12,24 @@ namespace {
 TEST(TianlongTemple, TheAbbotRewardsByWhatSheKnows) {
   struct Case {
     战斗结果 fight;
+    const char* surname_before;
     int level_before, option;
     const char *surname, *full_name;
     std::int64_t fame, chivalry, manuals;
     int level_after;
   };
   for (const Case& c : {
-           Case{战斗结果::胜利, 1, 2, "段", "段灵儿", 150, 30, 1, 1},
-           {战斗结果::胜利, 3, 1, "林", "林灵儿", 100, 40, 0, 3},
-           {战斗结果::胜利, 0, 0, "林", "林灵儿", 100, 30, 0, 1},
-           {战斗结果::失败, 0, 0, "林", "林灵儿", 100, 30, 0, 0},
+           Case{战斗结果::胜利, "林", 1, 2, "段", "段灵儿", 150, 30, 1, 1},
+           {战斗结果::胜利, "段", 1, 2, "段", "段灵儿", 150, 30, 1, 1},
+           {战斗结果::胜利, "林", 3, 1, "林", "林灵儿", 100, 40, 0, 3},
+           {战斗结果::胜利, "林", 0, 0, "林", "林灵儿", 100, 30, 0, 1},
+           {战斗结果::失败, "林", 0, 0, "林", "林灵儿", 100, 30, 0, 0},
        }) {
     StoryRig game;
     game.stand_in({"剧情_主地图"});
-    主角().set_姓("林");
+    主角().set_姓(c.surname_before);
     主角().set_名("灵儿");
-    主角().set_姓名("林灵儿");
+    主角().set_姓名(std::string(c.surname_before) + "灵儿");
     主角().set(属性::声望, 100);
     主角().set(属性::侠义, 30);
     Item(item::六脉神剑剑谱).set_数量(0);
@@ -36,7 +38,8 @@ TEST(TianlongTemple, TheAbbotRewardsByWhatSheKnows) {
     game.enter(剧情_天龙寺);
     play_on(game);
     if (c.option) play_on(game.pick(c.option));
-    const auto at = testing::Message() << "level " << c.level_before << ", option " << c.option;
+    const auto at = testing::Message()
+                    << c.surname_before << ", level " << c.level_before << ", option " << c.option;
     EXPECT_EQ(主角().姓(), c.surname) << at;
     EXPECT_EQ(主角().姓名(), c.full_name) << at;
     EXPECT_EQ(主角().声望(), c.fame) << at;
