@@ -53,9 +53,9 @@ void tells_of_his_revenge() {
 void hears_of_the_last_killer() {
   she_says("林公子，我去了青城山。余沧海已经伏诛，青城派也散了。");
   say(cast::林平之, "余沧海……死了？爹、娘，你们听见了吗？大仇得报了！");
-  say(cast::林平之, "姑娘，这是我林家祖传的剑谱，我眼睛瞎了，留着也没用，你收下吧。");
+  say(cast::林平之,
+      "这是我林家祖传的剑谱，我眼睛瞎了，留着也没用。姑娘收下，也算林家的剑法有了传人。");
   give(item::公公剑谱);
-  she_says("那我就替你好好收着，将来江湖上还有人记得林家的剑法。");
   set_flag(flag::林平之, rewarded);
 }
 
