@@ -78,7 +78,8 @@ bool stands_by_the_nun() {
 
 // Read in her own voice, on the other side of the screen, as though the old writer spoke.
 void finds_the_fist() {
-  const Person herself{主角().姓名(), 主角().头像()};
+  const std::string name = 主角().姓名();
+  const Person herself{name, 主角().头像()};
   say(herself, "咦，这块刻着“拳”字的石头底下有个缝，里头塞着一本薄册子，还夹着一封信。");
   say(herself, "[04]得此书者：老夫钻研拳脚一辈子，到头来最得意的，竟是这一路小拳。");
   say(herself, "[04]此拳不讲内力，不论招式，出手只有三变：石头、剪刀、布。");
