@@ -10,6 +10,8 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(FONTS REQUIRED IMPORTED_TARGET freetype2 fontconfig)
 pkg_check_modules(WEB REQUIRED IMPORTED_TARGET libcurl>=7.87 gumbo)
 find_library(LITEHTML_LIBRARY litehtml REQUIRED)
+find_package(OpenSSL 3 REQUIRED COMPONENTS Crypto)
+pkg_check_modules(GIT REQUIRED IMPORTED_TARGET libgit2)
 
 pkg_check_modules(PAINT REQUIRED IMPORTED_TARGET cairo fontconfig)
 find_library(LAME_LIBRARY mp3lame REQUIRED)

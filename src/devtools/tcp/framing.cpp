@@ -1,0 +1,23 @@
+#include "devtools/tcp/framing.hpp"
+
+namespace lanchuan::net {
+
+std::optional<std::string> unpack_package(std::string& unread) {
+  if (unread.size() < 2) return std::nullopt;
+  const std::size_t length = static_cast<unsigned char>(unread[0]) * 256u +
+                             static_cast<unsigned char>(unread[1]);
+  if (unread.size() < length + 2) return std::nullopt;
+  std::string message = unread.substr(2, length);
+  unread.erase(0, length + 2);
+  return message;
+}
+
+std::optional<std::string> unpack_line(std::string& unread) {
+  const std::size_t end = unread.find('\n');
+  if (end == std::string::npos) return std::nullopt;
+  std::string message = unread.substr(0, end);
+  unread.erase(0, end + 1);
+  return message;
+}
+
+}  // namespace lanchuan::net

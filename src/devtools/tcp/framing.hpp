@@ -1,0 +1,17 @@
+// The two ways in which the TCP client cuts its stream of bytes into messages: a two-byte
+// big-endian length before each message, or a newline after it. Each cuts one message off the
+// front of the bytes not yet read, or, when the message is not whole yet, leaves them as they are.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace lanchuan::net {
+
+std::optional<std::string> unpack_package(std::string& unread);
+std::optional<std::string> unpack_line(std::string& unread);
+
+// The framing of a connection: one of the two above.
+using Unpack = std::optional<std::string> (*)(std::string& unread);
+
+}  // namespace lanchuan::net
