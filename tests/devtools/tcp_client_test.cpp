@@ -1,0 +1,272 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <fmt/core.h>
+
+#include "devtools/tcp/client.hpp"
+#include "platform/value/table.hpp"
+#include "support/framework_rig.hpp"
+
+namespace lanchuan::net {
+namespace {
+
+using namespace std::string_literals;
+using ::testing::HasSubstr;
+
+// A server on 127.0.0.1 that the test drives by hand. Loopback hands bytes over at once, so it
+// needs no thread: whatever one side has sent, the other can read straight after.
+class Peer {
+ public:
+  // On a port of its own choosing, or on the one given.
+  explicit Peer(std::uint16_t port = 0) : listener_(open_socket()) {
+    sockaddr_in address = loopback(port);
+    auto* const any = reinterpret_cast<sockaddr*>(&address);
+    socklen_t length = sizeof address;
+    const int reuse = 1;
+    ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    if (::bind(listener_, any, length) || ::listen(listener_, 4) ||
+        ::getsockname(listener_, any, &length)) {
+      throw std::runtime_error("cannot listen on loopback");
+    }
+    port_ = ntohs(address.sin_port);
+  }
+  ~Peer() {
+    hang_up();
+    ::close(listener_);
+  }
+
+  // A port on which nobody listens, until a Peer is made on it.
+  static std::uint16_t unused_port() { return Peer().port(); }
+
+  std::uint16_t port() const { return port_; }
+
+  void accept() {
+    connection_ = ::accept(listener_, nullptr, nullptr);
+    if (connection_ < 0) throw std::runtime_error("nobody came");
+  }
+  void send(std::string_view bytes) const {
+    ASSERT_EQ(::send(connection_, bytes.data(), bytes.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(bytes.size()));
+  }
+  // Exactly that many bytes, or fewer if they do not come within a second.
+  std::string receive(std::size_t count) const {
+    std::string bytes(count, '\0');
+    std::size_t got = 0;
+    while (got < count) {
+      const ssize_t read = ::recv(connection_, bytes.data() + got, count - got, 0);
+      if (read <= 0) break;
+      got += read;
+    }
+    return bytes.substr(0, got);
+  }
+  void hang_up() {
+    if (connection_ >= 0) ::close(connection_);
+    connection_ = -1;
+  }
+
+ private:
+  static int open_socket() {
+    const int handle = ::socket(AF_INET, SOCK_STREAM, 0);
+    const timeval second{.tv_sec = 1};
+    ::setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &second, sizeof second);
+    return handle;
+  }
+  static sockaddr_in loopback(std::uint16_t port) {
+    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  }
+
+  int listener_;
+  int connection_ = -1;
+  std::uint16_t port_ = 0;
+};
+
+std::string framed(std::string_view body) {
+  return std::string{static_cast<char>(body.size() >> 8), static_cast<char>(body.size() & 0xff)} +
+         std::string(body);
+}
+
+// A protocol of words: a request goes out as "<session> <id> <text>", a reply comes in as
+// "R <session> <text>" and a request from the server as "Q <name> <type> <info>".
+struct WordProtocol {
+  std::vector<std::pair<std::string, std::string>> cproto;
+
+  Protocol protocol() {
+    return {
+        .encode = [](std::string_view id, const Value& args,
+                     std::int64_t session) { return fmt::format("{} {} {}", session, id,
+                                                                args["text"].to_text()); },
+        .dispatch = [](std::string_view bytes) -> std::optional<Message> {
+          std::istringstream words{std::string(bytes)};
+          std::string kind, first, second, third;
+          words >> kind >> first >> second >> third;
+          if (kind == "R") {
+            return Message{.kind = Message::Kind::RESPONSE,
+                           .session = std::stoll(first),
+                           .args = make_record({{"text", second}})};
+          }
+          if (kind == "Q") {
+            return Message{.name = first, .args = make_record({{"type", second}, {"info", third}})};
+          }
+          return std::nullopt;
+        },
+        .package = [](std::string_view pack, std::int64_t) { return framed(pack); },
+        .cproto = [this](const Value& type,
+                         const Value& info) { cproto.emplace_back(type.to_text(), info.to_text()); },
+    };
+  }
+};
+
+class TcpClient : public ::testing::Test {
+ protected:
+  TcpClient() { load_network(words.protocol()); }
+
+  // In frames of 10 ms.
+  void run_for(double milliseconds) {
+    for (double passed = 0; passed < milliseconds; passed += 10) rig.frame(10);
+  }
+
+  // A connection that the peer has taken, with its messages kept.
+  ConnectionRef connected_to(Peer& peer, Unpack unpack = unpack_package) {
+    ConnectionRef st = connect("127.0.0.1", peer.port());
+    for (int frames = 0; st->state != State::connected && frames < 100; ++frames) rig.frame(10);
+    EXPECT_EQ(st->state, State::connected);
+    peer.accept();
+    st->unpack = unpack;
+    st->recv = [this](Connection&, const std::string& message) {
+      delivered.emplace_back(message, rig.host.clock.game_time());
+    };
+    return st;
+  }
+
+  std::vector<std::string> messages() const {
+    std::vector<std::string> texts;
+    for (const auto& [text, time] : delivered) texts.push_back(text);
+    return texts;
+  }
+
+  long printed(std::string_view line) const { return std::ranges::count(rig.host.console, line); }
+
+  FrameworkRig rig;
+  WordProtocol words;
+  // With the game time of its delivery.
+  std::vector<std::pair<std::string, double>> delivered;
+};
+
+TEST_F(TcpClient, ConnectsAtTheAttemptAfterThePeerBeginsToListen) {
+  const std::uint16_t port = Peer::unused_port();
+  int connected = 0;
+  const ConnectionRef st = connect("127.0.0.1", port, [&] { ++connected; });
+  EXPECT_EQ(st->state, State::connecting);
+  EXPECT_EQ(st.get(), connect("127.0.0.1", port).get()) << "one state for each peer";
+
+  Peer peer(port);
+  run_for(190);
+  EXPECT_EQ(st->state, State::connecting);
+  run_for(10);
+  EXPECT_EQ(st->state, State::connected);
+  EXPECT_EQ(connected, 0) << "the second connect replaced the first one's attempts";
+  EXPECT_EQ(printed("connected!!!"), 1);
+}
+
+TEST_F(TcpClient, GivesUpConnectingAfterFifteenSeconds) {
+  const ConnectionRef st = connect("127.0.0.1", Peer::unused_port());
+  run_for(14790);
+  EXPECT_EQ(st->state, State::connecting);
+  EXPECT_EQ(printed("connect failed !!!!"), 0);
+
+  run_for(210);
+  EXPECT_EQ(st->state, State::off);
+  EXPECT_EQ(printed("connect failed !!!!"), 1);
+  run_for(1000);
+  EXPECT_EQ(printed("connect failed !!!!"), 1);
+  EXPECT_TRUE(sleeping_coroutines().empty()) << "the connect loop has ended";
+}
+
+TEST_F(TcpClient, WaitsForTheRestOfAMessageAndDeliversJoinedOnesInOnePoll) {
+  struct Case {
+    Unpack unpack;
+    std::string first_read;
+    std::vector<std::string> first_messages;
+    std::string left;
+    std::string second_read;
+    std::vector<std::string> all_messages;
+  };
+  for (const Case& c : {
+           Case{unpack_package, "\0\5ab"s, {}, "\0\5ab"s, "cde\0\2xy"s, {"abcde", "xy"}},
+           {unpack_line, "one\ntw", {"one"}, "tw", "o\nthree\n", {"one", "two", "three"}},
+       }) {
+    SCOPED_TRACE(c.second_read);
+    delivered.clear();
+    Peer peer;
+    const ConnectionRef st = connected_to(peer, c.unpack);
+
+    peer.send(c.first_read);
+    run_for(200);
+    EXPECT_EQ(messages(), c.first_messages);
+    EXPECT_EQ(st->last, c.left);
+
+    peer.send(c.second_read);
+    run_for(200);
+    EXPECT_EQ(messages(), c.all_messages);
+    EXPECT_EQ(st->last, "");
+    ASSERT_EQ(delivered.size(), c.all_messages.size());
+    EXPECT_EQ(delivered[delivered.size() - 2].second, delivered.back().second) << "in one poll";
+  }
+}
+
+TEST_F(TcpClient, NumbersRequestsAndForgetsEachCallbackOnceItsReplyCame) {
+  Peer peer;
+  const ConnectionRef st = connected_to(peer);
+  st->recv = net::recv;
+  set_default(st);
+
+  std::vector<std::string> replies;
+  send("login", make_record({{"text", "hello"}}),
+       [&](const Value& args) { replies.push_back(args["text"].to_text()); });
+  send("ping", make_record({{"text", "again"}}));
+  EXPECT_EQ(peer.receive(15 + 14), framed("1 login hello") + framed("2 ping again"));
+  EXPECT_EQ(st->cb.size(), 1u) << "a request without a callback stores none";
+
+  peer.send(framed("R 1 welcome") + framed("R 1 twice") + framed("Q cproto chat hi") +
+            framed("Q other x y") + framed("garbled"));
+  run_for(200);
+  EXPECT_EQ(replies, std::vector<std::string>{"welcome"});
+  EXPECT_TRUE(st->cb.empty());
+  EXPECT_EQ(words.cproto, (std::vector<std::pair<std::string, std::string>>{{"chat", "hi"}}));
+  EXPECT_EQ(printed("on_data"), 5);
+  EXPECT_EQ(printed("a message that does not decode is dropped"), 1);
+
+  const WritableArea& files = rig.host.files;
+  EXPECT_THAT(files.read("log/tcp/1_req_login.log").value_or(""), HasSubstr("text = hello,"));
+  EXPECT_THAT(files.read("log/tcp/1_rev.log").value_or(""), HasSubstr("text = twice,"))
+      << "the reply dropped, too";
+}
+
+TEST_F(TcpClient, PeerHangingUpTurnsTheConnectionOffAfterWhatItLastSent) {
+  Peer peer;
+  const ConnectionRef st = connected_to(peer);
+  peer.send(framed("farewell") + "\0"s);
+  peer.hang_up();
+  run_for(200);
+
+  EXPECT_EQ(messages(), std::vector<std::string>{"farewell"});
+  EXPECT_EQ(st->state, State::off);
+  EXPECT_EQ(st->last, "") << "a part message dies with its connection";
+  EXPECT_TRUE(sleeping_coroutines().empty()) << "the receive loop has ended";
+
+  _send(*st, "ping", make_record({{"text", "anyone"}}), [](const Value&) {});
+  EXPECT_EQ(rig.host.console.back(), "send error\tSocket is not connected\t0\t15");
+  EXPECT_EQ(st->cb.size(), 1u);
+}
+
+}  // namespace
+}  // namespace lanchuan::net
