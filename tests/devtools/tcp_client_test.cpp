@@ -1,16 +1,14 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
-
-#include <fmt/core.h>
 
 #include "devtools/tcp/client.hpp"
 #include "platform/value/table.hpp"
@@ -101,9 +99,10 @@ struct WordProtocol {
 
   Protocol protocol() {
     return {
-        .encode = [](std::string_view id, const Value& args,
-                     std::int64_t session) { return fmt::format("{} {} {}", session, id,
-                                                                args["text"].to_text()); },
+        .encode =
+            [](std::string_view id, const Value& args, std::int64_t session) {
+              return fmt::format("{} {} {}", session, id, args["text"].to_text());
+            },
         .dispatch = [](std::string_view bytes) -> std::optional<Message> {
           std::istringstream words{std::string(bytes)};
           std::string kind, first, second, third;
@@ -119,8 +118,9 @@ struct WordProtocol {
           return std::nullopt;
         },
         .package = [](std::string_view pack, std::int64_t) { return framed(pack); },
-        .cproto = [this](const Value& type,
-                         const Value& info) { cproto.emplace_back(type.to_text(), info.to_text()); },
+        .cproto = [this](
+                      const Value& type,
+                      const Value& info) { cproto.emplace_back(type.to_text(), info.to_text()); },
     };
   }
 };
@@ -163,17 +163,19 @@ class TcpClient : public ::testing::Test {
 
 TEST_F(TcpClient, ConnectsAtTheAttemptAfterThePeerBeginsToListen) {
   const std::uint16_t port = Peer::unused_port();
-  int connected = 0;
-  const ConnectionRef st = connect("127.0.0.1", port, [&] { ++connected; });
+  std::vector<std::string> told;
+  const ConnectionRef st = connect("127.0.0.1", port, [&] { told.push_back("first"); });
   EXPECT_EQ(st->state, State::connecting);
-  EXPECT_EQ(st.get(), connect("127.0.0.1", port).get()) << "one state for each peer";
+  // Connecting again starts over on a new socket, and the first attempts stop.
+  EXPECT_EQ(st.get(), connect("127.0.0.1", port, [&] { told.push_back("second"); }).get());
 
   Peer peer(port);
   run_for(190);
   EXPECT_EQ(st->state, State::connecting);
   run_for(10);
   EXPECT_EQ(st->state, State::connected);
-  EXPECT_EQ(connected, 0) << "the second connect replaced the first one's attempts";
+  run_for(400);
+  EXPECT_EQ(told, std::vector<std::string>{"second"});
   EXPECT_EQ(printed("connected!!!"), 1);
 }
 

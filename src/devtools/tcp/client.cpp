@@ -26,14 +26,12 @@ struct Network {
 
 Network& network() { return GF::state<Network>(); }
 
-void dump(const Value& args, const std::string& name) {
-  GF::logMsg(args, name, "", dump_folder);
-}
+void dump(const Value& args, const std::string& name) { GF::logMsg(args, name, "", dump_folder); }
 
 // Runs at once, up to its first wait.
 void start_loop(std::function<void()> loop) {
-  const CoroutineRef co = co::create([loop = std::move(loop)](Args) { loop(); }, {},
-                                     network().co_pool);
+  const CoroutineRef co =
+      co::create([loop = std::move(loop)](Args) { loop(); }, {}, network().co_pool);
   co->resume();
 }
 
