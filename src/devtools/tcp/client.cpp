@@ -94,8 +94,8 @@ void connect_loop(const ConnectionRef& st, const std::shared_ptr<TcpSocket>& soc
   }
 }
 
-// A failed send is told and otherwise let be: the request's callback stays for a reply that
-// may yet come on a later connection.
+// A failed send is told on the console and otherwise let be; the caller decides whether to try
+// again, and the request keeps its callback meanwhile.
 void send_bytes(Connection& st, const std::string& bytes) {
   const TcpSocket::Sent sent =
       st.tcp ? st.tcp->send(bytes) : TcpSocket::Sent{.error = "Socket is not connected"};
