@@ -1,0 +1,45 @@
+// A websocket client that never blocks the frame. Its network work runs only inside `pump`, which
+// does what is ready and returns at once; the game pumps it once a frame and hears, in order, that
+// the connection opened or could not be opened, each message received, and that it ended.
+//
+// Only "ws://host[:port][/path]" is spoken. Texts given to send before the connection is open wait
+// and go out, in order, once it is. Dropping the handle drops the connection at once, without a
+// closing handshake.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace lanchuan::net {
+
+class WebSocket {
+ public:
+  struct Event {
+    enum class Kind { opened, failed, message, ended };
+    Kind kind;
+    // A message's bytes; for `failed` and `ended`, the reason.
+    std::string data;
+    bool binary = false;
+  };
+
+  // Starts connecting at once. `protocol` is the sub-protocol asked for; empty asks for none.
+  WebSocket(std::string_view url, std::string_view protocol);
+  WebSocket(const WebSocket&) = delete;
+  ~WebSocket();
+
+  void send_text(std::string text);
+  void send_binary(std::string bytes);
+
+  // Runs what is ready and hands each event that has happened to `deliver`. After `failed` or
+  // `ended` nothing more comes. `deliver` may drop this handle; then it hears no more.
+  void pump(const std::function<void(const Event&)>& deliver);
+
+ private:
+  struct Connection;
+  // Shared with a running pump, which must outlive a drop from inside `deliver`.
+  std::shared_ptr<Connection> connection_;
+};
+
+}  // namespace lanchuan::net

@@ -1,0 +1,111 @@
+#include "framework/services/online_state.hpp"
+#include "online_rig.hpp"
+#include "platform/crypto/crypto.hpp"
+
+namespace lanchuan {
+namespace {
+
+using Say = LoopbackGameServer::Say;
+using crypto::base64_encode;
+
+TEST_F(OnlineTest, LoginProvesTheSecretSendsTheTokenAndOpensTheGateItNames) {
+  // What follows the result is no longer the login's business.
+  LoopbackGameServer server({.after_result = "408"});
+  // By name, so that the lookup is taken too; the gate is named by its number.
+  const std::string by_name =
+      "ws://localhost" + server.address().substr(server.address().find(':'));
+  GF::net_open(by_name, "pvk-protocol", arguments);
+  ASSERT_TRUE(until([&] { return !net_messages.empty(); }));
+
+  EXPECT_EQ(server.login_heard().front(), "auth");
+  EXPECT_EQ(server.token(), base64_encode("qq") + "@" + base64_encode("侠客-01") + ":" +
+                                base64_encode("s3cr3t-token"));
+  ASSERT_EQ(server.handshakes().size(), 1u);
+  const LoopbackGameServer::Handshake gate = server.handshakes()[0];
+  EXPECT_TRUE(gate.proven);
+  EXPECT_EQ(gate.text, base64_encode("4096") + "@华山#7:1");
+  EXPECT_EQ(gate.protocol, "pvk-protocol");
+
+  EXPECT_EQ(GF::服务器地址(), server.url());
+  EXPECT_EQ(GF::player_id(), Value(4096));
+  EXPECT_EQ(net_messages, std::vector<std::string>{"get_player_status"});
+  wait_game_time(500, 10);
+  EXPECT_TRUE(hints.empty());
+  EXPECT_EQ(login_views, 0);
+  EXPECT_FALSE(printed("server wait request timeout"));
+  for (const std::string& line : rig.host.console) {
+    EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
+  }
+}
+
+TEST_F(OnlineTest, RefusedOrUnreachableLoginShowsTheHintAndCloses) {
+  struct Case {
+    std::string why;
+    LoopbackGameServer::Script script;
+    std::string url;
+    std::string console;
+  };
+  const std::string address = base64_encode("127.0.0.1:1");
+  for (const Case& c : {
+           Case{"406", {.login = {{3, Say{"406 bad"}}}}, "", "请输入正确的账号密码来登录游戏"},
+           {"another code", {.login = {{3, Say{"503 服务器维护"}}}}, "", "服务器维护"},
+           {"too few fields", {.login = {{3, Say{"200 " + address + " 华山"}}}}, "", "200"},
+           {"bad base64", {.login = {{3, Say{"200 !!!! 华山 7 NDA5Ng=="}}}}, "", "200"},
+           {"bad challenge", {.login = {{0, Say{"%%%"}}}}, "", "the challenge"},
+           {"nothing listens", {}, "ws://127.0.0.1:1", "the login server cannot be reached"},
+           {"not a websocket address", {}, "http://127.0.0.1:1", "the login server cannot"},
+       }) {
+    SCOPED_TRACE(c.why);
+    hints.clear();
+    login_views = 0;
+    rig.host.console.clear();
+    LoopbackGameServer server(c.script);
+    GF::net_open(c.url.empty() ? server.url() : c.url, "pvk-protocol", arguments);
+    ASSERT_TRUE(until([&] { return login_views > 0; }));
+    EXPECT_EQ(hints, std::vector<std::string>{"登录失败，请稍后再试"});
+    EXPECT_EQ(login_views, 1);
+    ASSERT_EQ(lines("login faild!").size(), 1u);
+    EXPECT_NE(lines("login faild!")[0].find(c.console), std::string::npos) << lines("login")[0];
+    EXPECT_TRUE(server.handshakes().empty());
+    EXPECT_FALSE(GF::get_isconnect());
+  }
+}
+
+TEST_F(OnlineTest, ServerGivingUpClosesTheClientAtAnyStepWithoutAHint) {
+  for (const int step : {0, 2}) {
+    SCOPED_TRACE(step);
+    login_views = 0;
+    LoopbackGameServer server({.login = {{step, Say{"408"}}}});
+    start_login(server);
+    ASSERT_TRUE(until([&] { return login_views > 0; }));
+    EXPECT_TRUE(printed("server wait request timeout"));
+    EXPECT_TRUE(hints.empty());
+    wait_game_time(300, 10);
+    // Nothing more was sent after the answer that drew the "408".
+    EXPECT_EQ(server.login_heard().size(), static_cast<std::size_t>(step + 1));
+  }
+}
+
+TEST_F(OnlineTest, LoginWhoseConnectionEndsStaysWhereItWas) {
+  LoopbackGameServer server({.login = {{1, Say{.close = true}}}});
+  start_login(server);
+  ASSERT_TRUE(until([&] { return printed("server close fd"); }));
+  wait_game_time(500, 10);
+  EXPECT_EQ(lines("server close fd").size(), 1u);
+  EXPECT_EQ(login_views, 0);
+  EXPECT_TRUE(hints.empty());
+  EXPECT_EQ(server.login_heard().size(), 2u);
+}
+
+TEST_F(OnlineTest, SecondLoginReplacesTheFirst) {
+  LoopbackGameServer stalled({.login = {{0, Say{.silent = true}}}});
+  LoopbackGameServer server;
+  start_login(stalled);
+  ASSERT_TRUE(until([&] { return !stalled.login_heard().empty(); }));
+  log_in(server);
+  EXPECT_EQ(GF::服务器地址(), server.url());
+  EXPECT_TRUE(stalled.handshakes().empty());
+}
+
+}  // namespace
+}  // namespace lanchuan
