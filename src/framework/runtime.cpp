@@ -6,10 +6,11 @@ namespace lanchuan {
 namespace {
 
 Runtime* current_runtime = nullptr;
+std::uint64_t runtimes_made = 0;
 
 }  // namespace
 
-Runtime::Runtime(Host& outside) : host(outside) {
+Runtime::Runtime(Host& outside) : host(outside), serial_(++runtimes_made) {
   if (current_runtime) throw std::logic_error("another game is still running");
   current_runtime = this;
 }
@@ -26,6 +27,10 @@ Runtime::~Runtime() {
 Runtime& Runtime::current() {
   if (!current_runtime) throw std::logic_error("no game is running");
   return *current_runtime;
+}
+
+bool Runtime::is_current(std::uint64_t serial) {
+  return current_runtime && current_runtime->serial_ == serial;
 }
 
 std::size_t Runtime::next_slot() {

@@ -29,6 +29,11 @@ class Runtime {
   ~Runtime();
 
   static Runtime& current();
+  // Unique among the runtimes of the process, so that one that has ended is never mistaken for a
+  // later one at the same address.
+  std::uint64_t serial() const { return serial_; }
+  // Whether the runtime of that serial is the current one; false once it has ended.
+  static bool is_current(std::uint64_t serial);
 
   // This runtime's T, made at its first use.
   template <class T>
@@ -66,6 +71,7 @@ class Runtime {
   std::vector<std::function<void()>> shutdown_;
   std::set<std::string, std::less<>> loaded_;
   std::uint64_t frame_number_ = 0;
+  std::uint64_t serial_;
 };
 
 namespace GF {

@@ -136,6 +136,26 @@ TEST_F(Profiling, AFolderThatCannotBeWrittenIsAnErrorAndTheHookIsGone) {
   EXPECT_EQ(nowhere.reports().front()->callcount, 1);
 }
 
+// Dropped after its game has ended, it has no hook left to give back, and the next game's hook
+// is not its to take.
+TEST(ProfilerLifetime, OutlivesItsGameWithoutTouchingTheNext) {
+  std::optional<profiler> left;
+  {
+    FrameworkRig game;
+    left.emplace();
+    left->onStart("trace");
+  }
+  FrameworkRig next;
+  profiler current;
+  current.onStart();
+  left.reset();
+  GF::define(一招, [] {});
+  一招();
+  current.onStop("trace");
+  ASSERT_EQ(current.reports().size(), 1u);
+  EXPECT_EQ(current.reports().front()->callcount, 1);
+}
+
 bool usable(GameDriver& game, const std::string& control) {
   const NodeRef found = Target(control).find(game.engine());
   const auto forwarder = found ? found->component<c_handle_click>() : nullptr;

@@ -35,7 +35,8 @@ void FuncTitle::key(std::string& into) const {
 profiler::profiler(Setup setup) : setup_(std::move(setup)) {}
 
 profiler::~profiler() {
-  if (hooked_) GF::set_frame_hook({});
+  // A game that has ended took its hook with it.
+  if (Runtime::is_current(hooked_)) GF::set_frame_hook({});
 }
 
 void profiler::onStart(std::string_view mode) {
@@ -59,7 +60,7 @@ void profiler::onStop(std::string_view mode) {
 }
 
 void profiler::install(FrameHook hook) {
-  hooked_ = static_cast<bool>(hook);
+  hooked_ = hook ? Runtime::current().serial() : 0;
   GF::set_frame_hook(std::move(hook));
 }
 

@@ -8,8 +8,9 @@
 //   ... play ...
 //   profiler.onStop();          writes ./profile.csv
 //
-// It takes the framework's one frame hook while it runs, and must be stopped or dropped while its
-// game still runs. Reports are never cleared: each later start and stop adds to the same ones.
+// It takes the framework's one frame hook while it runs, and gives it back when it is stopped or
+// dropped; a game that ends first takes the hook with it. Reports are never cleared: each later
+// start and stop adds to the same ones.
 #pragma once
 
 #include <cstdint>
@@ -88,7 +89,8 @@ class profiler {
   double m_stopTime = 0;
   // The length of every profiled run so far, since the reports add up over all of them.
   double profiled_ = 0;
-  bool hooked_ = false;
+  // The serial of the game whose hook it holds; 0 for none.
+  std::uint64_t hooked_ = 0;
 };
 
 }  // namespace lanchuan::gfprofile
