@@ -1,5 +1,6 @@
 #include "app/boot.hpp"
 
+#include "devtools/git/git_queue.hpp"
 #include "framework/engine_access.hpp"
 #include "framework/gf.hpp"
 #include "framework/store/data_module.hpp"
@@ -20,6 +21,7 @@ DECLARE_PROGRAM(init, void());
 
 void gameinit() {
   GF::require("gf", load_gf);
+  GF::require("gfgit", load_gfgit);
   GF::require("gfview", load_gfview);
   GF::engine().set_screen_size({Config::W, Config::H});
   GF::engine().images().add(plain_image);
