@@ -10,6 +10,15 @@
 
 #include "platform/git/git_commands.hpp"
 
+// The library (1.5) keeps the match data of each regular-expression test that finds nothing, as
+// its url rewriting makes one for every configuration entry at each remote look-up: a little
+// for each command, and not ours to free. The allocation's own stack ends in the regex library.
+#ifdef __SANITIZE_ADDRESS__
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libpcre2-8.so\nleak:libgit2.so\n";
+}
+#endif
+
 namespace lanchuan {
 
 const char* kind_name(GitReport::Kind kind) {
