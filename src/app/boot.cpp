@@ -1,5 +1,6 @@
 #include "app/boot.hpp"
 
+#include "devtools/git/git_queue.hpp"
 #include "devtools/online/online_client.hpp"
 #include "framework/engine_access.hpp"
 #include "framework/gf.hpp"
@@ -21,7 +22,10 @@ DECLARE_PROGRAM(init, void());
 
 void gameinit() {
   GF::require("gf", load_gf);
+  // The online client's poll and then the git queue's end the per-frame list; both are idle
+  // until a host game or a tool uses them.
   GF::require("gfclient", load_gfclient);
+  GF::require("gfgit", load_gfgit);
   GF::require("gfview", load_gfview);
   GF::engine().set_screen_size({Config::W, Config::H});
   GF::engine().images().add(plain_image);
