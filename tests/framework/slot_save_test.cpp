@@ -1,5 +1,3 @@
-#include "framework/save/slots.hpp"
-
 #include <gtest/gtest.h>
 
 #include "framework/actions/actions.hpp"
@@ -9,6 +7,7 @@
 #include "framework/save/save_flags.hpp"
 #include "framework/save/save_host.hpp"
 #include "framework/save/save_paths.hpp"
+#include "framework/save/slots.hpp"
 #include "framework/store/records.hpp"
 #include "framework/store/transient_store.hpp"
 #include "support/framework_rig.hpp"
@@ -47,10 +46,15 @@ class SlotSaves : public testing::Test, protected FrameworkRig {
   }
   static bool all_verified(std::int64_t slot = 2) {
     const ValueList entries = GF::GetSaveInfo(slot)->elements();
-    return std::ranges::all_of(entries, [](const Value& entry) { return entry["verified"].is_true(); });
+    return std::ranges::all_of(entries,
+                               [](const Value& entry) { return entry["verified"].is_true(); });
   }
-  static Value main_save(std::int64_t slot = 2) { return GF::GetSaveInfo(slot)->raw_get("main_save"); }
-  bool exists(std::string_view name) const { return host.files.file_exists(GF::GetSavePath(std::string(name))); }
+  static Value main_save(std::int64_t slot = 2) {
+    return GF::GetSaveInfo(slot)->raw_get("main_save");
+  }
+  bool exists(std::string_view name) const {
+    return host.files.file_exists(GF::GetSavePath(std::string(name)));
+  }
   static Value round() { return GF::QueryName(sample::game)["回合"]; }
 
   ValueList queued_names() const {
@@ -115,8 +119,8 @@ TEST_F(SlotSaves, ALoadBringsBackTheRecordsTheProjectDataAndTheProgramsFromTheir
   ASSERT_EQ(round(), 1);
 
   ASSERT_TRUE(GF::Load(script, 2));
-  EXPECT_EQ(queued_names(), (ValueList{"loaded", "saved", "extrasaved", "所有动画播放结束",
-                                       "界面_关闭月度演化"}));
+  EXPECT_EQ(queued_names(),
+            (ValueList{"loaded", "saved", "extrasaved", "所有动画播放结束", "界面_关闭月度演化"}));
   EXPECT_EQ(round(), 5);
   EXPECT_EQ(GF::QueryName(sample::sword)["数量"], 2);
   EXPECT_EQ(Runtime::current().projdata->raw_get("周目"), 1);
@@ -202,8 +206,10 @@ TEST_F(SlotSaves, AnInfoThatCannotBeTrustedIsRebuiltFromTheFilesLongestFirst) {
       {"a path", named("../victim")},
       {"two digits", named("2_10")},
       {"another slot", named("3_0")},
-      {"one name twice", make_list({make_record({{"name", "2_0"}}), make_record({{"name", "2_0"}})})},
-      {"a path as main save", make_record({{1, make_record({{"name", "2_0"}})}, {"main_save", "../victim"}})},
+      {"one name twice",
+       make_list({make_record({{"name", "2_0"}}), make_record({{"name", "2_0"}})})},
+      {"a path as main save",
+       make_record({{1, make_record({{"name", "2_0"}})}, {"main_save", "../victim"}})},
       {"ten paths", ten_of_the_victim},
   };
   for (const auto& [what, info] : forged) {

@@ -27,10 +27,10 @@ Value version() { return static_config().is_table() ? static_config()["Version"]
 
 TableRef defaults() {
   const TableRef info = Table::make();
-  for (const char* key : {"武学上限", "成就完成", "图鉴完成", "引导完成", "存档信息", "周目信息",
-                          "Version", "第一次引导", "已搜集门派", "已搜集武学", "已搜集天赋",
-                          "已搜集物品", "已搜集角色", "已搜集立绘", "已搜集模型",
-                          "已搜集角色品质"}) {
+  for (const char* key :
+       {"武学上限", "成就完成", "图鉴完成", "引导完成", "存档信息", "周目信息", "Version",
+        "第一次引导", "已搜集门派", "已搜集武学", "已搜集天赋", "已搜集物品", "已搜集角色",
+        "已搜集立绘", "已搜集模型", "已搜集角色品质"}) {
     info->raw_set(key, Table::make());
   }
   info->raw_set("金元宝", 200);
@@ -93,7 +93,8 @@ void SetGlobalValue(const Value& key, Value value) {
 
 TableRef GlobalSaveRecord(const Value& script_id, const Value& slot) {
   const auto number = slot.is_number() ? slot.exact_integer() : std::nullopt;
-  if (script_id.is_nothing() || !number || *number < 1 || *number > slots_per_script) return nullptr;
+  if (script_id.is_nothing() || !number || *number < 1 || *number > slots_per_script)
+    return nullptr;
   // Only what is missing is made: a script's list holds the summaries of its other slots too.
   const TableRef scripts = made(*global().info, slot_summaries);
   const std::string script =

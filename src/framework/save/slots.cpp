@@ -53,8 +53,8 @@ bool is_generation_name(const Value& name, std::int64_t slot) {
   if (!name.is_text()) return false;
   const std::string& text = name.as_text();
   const std::string prefix = std::to_string(slot) + '_';
-  return text.size() == prefix.size() + 1 && text.starts_with(prefix) &&
-         text.back() >= '0' && text.back() <= '9';
+  return text.size() == prefix.size() + 1 && text.starts_with(prefix) && text.back() >= '0' &&
+         text.back() <= '9';
 }
 
 // Entries each with a name of the slot's own, none twice, and at most a `main_save` beside them.
@@ -152,8 +152,7 @@ bool is_call_list(const Value& list) {
 }
 
 bool is_program_context(const Value& context) {
-  return context.is_table() && is_call_list(context["programs"]) &&
-         is_call_list(context["events"]);
+  return context.is_table() && is_call_list(context["programs"]) && is_call_list(context["events"]);
 }
 
 ValueList arguments_of(const Value& call) {
@@ -172,9 +171,9 @@ void restore_program_context(const Value& context) {
     }
   }
   for (const Value& event : context["events"].as_table()->elements()) {
-    GF::srED().trig_event(std::make_shared<EventRecord>(
-                              EventRecord{event["name"].as_text(), arguments_of(event)}),
-                          false);
+    GF::srED().trig_event(
+        std::make_shared<EventRecord>(EventRecord{event["name"].as_text(), arguments_of(event)}),
+        false);
   }
 }
 
@@ -310,7 +309,8 @@ TableRef RecoverSaveInfo(std::int64_t slot) {
     if (failed) continue;
     const TableRef entry = make_record(
         {{"name", name}, {"verified", true}, {"len", static_cast<std::int64_t>(length)}});
-    const auto before = std::ranges::find_if(found, [&](const auto& e) { return e.first < length; });
+    const auto before =
+        std::ranges::find_if(found, [&](const auto& e) { return e.first < length; });
     found.insert(before, {length, entry});
   }
   const TableRef info = Table::make();
@@ -385,7 +385,8 @@ bool WriteSaveFile(std::string_view name) {
   require_writer_hooks();
 
   const Value ended = save_host().gameMode();
-  const bool playthrough_ended = ended.is_number() && ended.as_number() >= 1 && ended.as_number() <= 4;
+  const bool playthrough_ended =
+      ended.is_number() && ended.as_number() >= 1 && ended.as_number() <= 4;
   const TableRef tuple = Table::make();
   tuple->raw_set(lasting, save_ofile(lasting_table));
   tuple->raw_set(quit_save, GetQuitSave());
@@ -468,9 +469,9 @@ void LoadEventFile(std::string_view name) {
 
   std::vector<ValueList>& events = journal.mainThreadEventList;
   const auto recorded = slots().journal_length_at.find(name);
-  const std::size_t start = std::min(
-      recorded == slots().journal_length_at.end() ? std::size_t{0} : recorded->second,
-      events.size());
+  const std::size_t start =
+      std::min(recorded == slots().journal_length_at.end() ? std::size_t{0} : recorded->second,
+               events.size());
   std::size_t cut = start;
   for (std::size_t i = events.size(); i > start; --i) {
     if (events[i - 1].front() == Value(request_before_battle)) {

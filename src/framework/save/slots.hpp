@@ -47,7 +47,8 @@ void WriteSaveInfo(std::int64_t slot, const Value& info);
 void DeleteSaveInfo(std::int64_t slot);
 
 // Enters an unverified entry for the next generation at the head of the info, writes the info and
-// answers the name: the lowest free one, or the oldest's once ten are listed, whose file goes first.
+// answers the name: the lowest free one, or the oldest's once ten are listed, whose file goes
+// first.
 std::string GetSaveName(std::int64_t slot, TableRef info = nullptr);
 
 // Removes the generation's entry and file. The last one takes the info file with it.
