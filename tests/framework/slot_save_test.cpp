@@ -4,10 +4,12 @@
 #include "framework/events/programs.hpp"
 #include "framework/save/auto_save.hpp"
 #include "framework/save/global_save.hpp"
+#include "framework/save/save_diagnostics.hpp"
 #include "framework/save/save_flags.hpp"
 #include "framework/save/save_host.hpp"
 #include "framework/save/save_paths.hpp"
 #include "framework/save/slots.hpp"
+#include "framework/save/snapshot.hpp"
 #include "framework/store/records.hpp"
 #include "framework/store/transient_store.hpp"
 #include "support/framework_rig.hpp"
@@ -333,6 +335,28 @@ TEST_F(SlotSaves, TheReplayRaisesWhatCameAfterTheSaveUpToTheLastRequestBeforeABa
   journal.push_back({"离开", 1});
   ASSERT_TRUE(GF::Load(script, 2));
   EXPECT_EQ(journal.size(), at_save);
+}
+
+TEST_F(SlotSaves, TheDumpsShowTheContextAndTheRecordsAsTheSaveSeesThem) {
+  start("巡逻", [] { GF::wait1("前进", GF::QueryName(sample::game)); });
+  frame();
+  GF::save_test("save/dump");
+  for (const char* file : {"dump_obj", "dump_1", "dump__GF_srED", "dump_wait", "dump_name"}) {
+    const auto bytes = host.files.read(std::string("save/") + file);
+    ASSERT_TRUE(bytes) << file;
+    EXPECT_TRUE(unpersist(*bytes, GF::snapshot_permanents())) << file;
+  }
+  const Value names =
+      unpersist(*host.files.read("save/dump_name"), GF::snapshot_permanents()).value();
+  EXPECT_EQ(names[1][1].as_table()->fields().begin()->second, "巡逻");
+
+  GF::test_log_newctx();
+  const std::string waits = host.files.read("save/wait.log").value();
+  EXPECT_NE(waits.find("0x10050001--"), std::string::npos) << waits;
+  EXPECT_NE(waits.find(" 巡逻"), std::string::npos) << waits;
+
+  EXPECT_EQ(GF::indented_record(make_record({{"n", 1}, {1, 0x10060001}, {"名", "铁剑"}})),
+            "{n=1,\t[1] = 0x10060001--\n\t['名'] = 铁剑\n}\n");
 }
 
 }  // namespace
