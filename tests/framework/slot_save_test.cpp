@@ -10,6 +10,7 @@
 #include "framework/save/save_paths.hpp"
 #include "framework/save/slots.hpp"
 #include "framework/save/snapshot.hpp"
+#include "framework/store/data_module.hpp"
 #include "framework/store/records.hpp"
 #include "framework/store/transient_store.hpp"
 #include "support/framework_rig.hpp"
@@ -335,6 +336,22 @@ TEST_F(SlotSaves, TheReplayRaisesWhatCameAfterTheSaveUpToTheLastRequestBeforeABa
   journal.push_back({"离开", 1});
   ASSERT_TRUE(GF::Load(script, 2));
   EXPECT_EQ(journal.size(), at_save);
+}
+
+TEST_F(SlotSaves, AResetBuildsTheDataModulesAgainAndKeepsTheGameOnItsRows) {
+  int builds = 0;
+  const auto counted = [&builds] { return ++builds, make_list(); };
+  GF::add_data_module({.name = "o_counted", .number = 0x1010, .build = counted});
+  GF::add_data_module({.name = "counted", .number = 0x1011, .build = counted});
+  GF::DBLoad("o_counted");
+  GF::DBLoad("counted");
+  GF::QueryName(sample::game).set("回合", 5);
+  GF::ResetSave();
+  GF::DBLoad("o_counted");
+  GF::DBLoad("counted");
+  EXPECT_EQ(builds, 3);
+  EXPECT_EQ(round(), 5);
+  EXPECT_EQ(GF::QueryName(sample::game)["主角"]["生命"], 30);
 }
 
 TEST_F(SlotSaves, TheDumpsShowTheContextAndTheRecordsAsTheSaveSeesThem) {

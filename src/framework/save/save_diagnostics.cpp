@@ -147,7 +147,8 @@ void save_test(std::string_view file) {
 void show_table_log() {
   MakeDirIfNotExist("save");
   for (const auto& [key, map] : save_ofile().as_table()->fields()) {
-    std::ignore = host().files.write(fmt::format("save/{}.log", key.to_text()), key.to_text() + "\n");
+    std::ignore =
+        host().files.write(fmt::format("save/{}.log", key.to_text()), key.to_text() + "\n");
   }
 }
 

@@ -141,13 +141,16 @@ Value program_context() {
   return make_record({{"programs", running}, {"events", queued}});
 }
 
+// A forged count must not be able to claim the memory.
+constexpr std::int64_t most_arguments = 256;
+
 bool is_call_list(const Value& list) {
   if (!list.is_table()) return false;
   return std::ranges::all_of(list.as_table()->fields(), [](const auto& field) {
     const Value& call = field.second;
     return field.first.is_integer() && call.is_table() && call["name"].is_text() &&
            call["arg"].is_table() && call["n"].is_integer() && call["n"].as_integer() >= 0 &&
-           call["n"].as_integer() <= 256;
+           call["n"].as_integer() <= most_arguments;
   });
 }
 
