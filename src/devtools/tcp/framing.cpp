@@ -4,8 +4,8 @@ namespace lanchuan::net {
 
 std::optional<std::string> unpack_package(std::string& unread) {
   if (unread.size() < 2) return std::nullopt;
-  const std::size_t length =
-      static_cast<unsigned char>(unread[0]) * 256u + static_cast<unsigned char>(unread[1]);
+  const std::size_t length = static_cast<unsigned char>(unread[0]) * 256u +
+                             static_cast<unsigned char>(unread[1]);
   if (unread.size() < length + 2) return std::nullopt;
   std::string message = unread.substr(2, length);
   unread.erase(0, length + 2);
