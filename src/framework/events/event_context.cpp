@@ -37,6 +37,12 @@ StartRef EventContext::start_program(std::string_view name, Coroutine::Body body
 
 std::vector<StartRef> EventContext::programs() const { return named_; }
 
+std::vector<StartRef> EventContext::pending_starts() const {
+  std::vector<StartRef> starts;
+  for (const QueuedStart& queued : pending_start_) starts.push_back(queued.start);
+  return starts;
+}
+
 StartRef EventContext::program_of(const CoroutineRef& co) const {
   const auto found = std::ranges::find(named_, co, &ProgramStart::co);
   return found == named_.end() ? nullptr : *found;

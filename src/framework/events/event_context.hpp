@@ -51,6 +51,11 @@ class EventContext {
   CaseList waits_of(const CoroutineRef& co) const;
   const CaseList& mono_wait() const { return mono_wait_; }
   const CaseList& waits_for(std::string_view event) const;
+  // For diagnostic dumps: the wait chosen while exclusive ones stand, the starts not yet served,
+  // and the waits still due to get the event being delivered.
+  const CaseRef& mono_run() const { return mono_run_; }
+  std::vector<StartRef> pending_starts() const;
+  const CaseList& pending_running() const { return pending_running_; }
 
   void add_callback(const CaseRef& listener);
   void remove_callback(std::string_view program, std::string_view event);

@@ -25,6 +25,9 @@ namespace GF {
 // Only an ERROR line is sure to be in the file at once.
 void Log(LogType type, Args values);
 void debugLog(Args values);
+// The framework's own trace: it goes nowhere, so that a run's log holds only what a player's run
+// needs.
+inline void log(Args /*values*/) {}
 
 // Prints and logs the values, and after them a traceback of the call.
 void errorLog(Args values, CallSite from = std::source_location::current());

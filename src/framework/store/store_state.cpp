@@ -7,8 +7,9 @@ namespace lanchuan {
 
 const TableRef& StoredTable::module() {
   if (!built_) {
-    rows_ = definition_.build();
-    if (rows_) module_ = make_list({name(), rows_});
+    const TableRef rows = definition_.build();
+    if (!rows_) rows_ = rows;
+    if (rows) module_ = make_list({name(), rows});
     built_ = true;
   }
   return module_;

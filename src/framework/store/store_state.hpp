@@ -46,6 +46,11 @@ class StoredTable {
 
   // For a new game.
   void forget_game();
+  // Makes the next load of the module build it again. The rows that the store indexed stay.
+  void forget_module() {
+    built_ = false;
+    module_.reset();
+  }
   // Takes over the records and extra instances of a loaded game; either may be null.
   void adopt(TableRef records, const TableRef& extra_instances);
 

@@ -1,0 +1,380 @@
+#include <gtest/gtest.h>
+
+#include "framework/actions/actions.hpp"
+#include "framework/events/programs.hpp"
+#include "framework/save/auto_save.hpp"
+#include "framework/save/global_save.hpp"
+#include "framework/save/save_diagnostics.hpp"
+#include "framework/save/save_flags.hpp"
+#include "framework/save/save_host.hpp"
+#include "framework/save/save_paths.hpp"
+#include "framework/save/slots.hpp"
+#include "framework/save/snapshot.hpp"
+#include "framework/store/data_module.hpp"
+#include "framework/store/records.hpp"
+#include "framework/store/transient_store.hpp"
+#include "support/framework_rig.hpp"
+#include "support/sample_tables.hpp"
+
+namespace lanchuan {
+namespace {
+
+constexpr std::int64_t script = 0x103C0001;
+
+// A small host game: its records are the sample tables, and the items outlive a playthrough.
+class SlotSaves : public testing::Test, protected FrameworkRig {
+ protected:
+  SlotSaves() {
+    sample::add_tables();
+    GF::save_host() = {
+        .static_config =
+            [] {
+              return make_record({{"Version", 3}, {"week_ver", 2}, {"save_o_listp", "o_item"}});
+            },
+        .gameMode = [this] { return game_mode; },
+        .req_save = [this](std::string_view bytes) { uploads.emplace_back(bytes); },
+    };
+    GF::api().add("upgrade", [this](Args given) { return upgrades.push_back(given[0]), Value(); });
+    GF::act().add("update_等待所有动画结束", [](Args) { return Value(); });
+    GF::Init_GlobalConfig();
+    GF::NewSave(script, 2);
+  }
+
+  static std::vector<std::string> names(std::int64_t slot = 2) {
+    std::vector<std::string> listed;
+    for (const Value& entry : GF::GetSaveInfo(slot)->elements()) {
+      listed.push_back(entry["name"].as_text());
+    }
+    return listed;
+  }
+  static bool all_verified(std::int64_t slot = 2) {
+    const ValueList entries = GF::GetSaveInfo(slot)->elements();
+    return std::ranges::all_of(entries,
+                               [](const Value& entry) { return entry["verified"].is_true(); });
+  }
+  static Value main_save(std::int64_t slot = 2) {
+    return GF::GetSaveInfo(slot)->raw_get("main_save");
+  }
+  bool exists(std::string_view name) const {
+    return host.files.file_exists(GF::GetSavePath(std::string(name)));
+  }
+  static Value round() { return GF::QueryName(sample::game)["回合"]; }
+
+  ValueList queued_names() const {
+    ValueList queued;
+    for (const EventRef& event : GF::srED().queue()) queued.push_back(event->name);
+    return queued;
+  }
+
+  Value game_mode;
+  std::vector<std::string> uploads;
+  ValueList upgrades;
+};
+
+TEST_F(SlotSaves, GenerationsRotateOldestFirstAndEachIsVerified) {
+  GF::Save();
+  EXPECT_EQ(names(), std::vector<std::string>{"2_0"});
+  EXPECT_TRUE(all_verified());
+  EXPECT_EQ(main_save(), "2_0");
+  EXPECT_EQ(host.files.read(GF::GetSavePath("2_0")), uploads.back());
+
+  for (int i = 1; i < 10; ++i) GF::Save();
+  EXPECT_EQ(names().front(), "2_9");
+  GF::QueryName(sample::game).set("回合", 11);
+  GF::Save();
+  EXPECT_EQ(names(), (std::vector<std::string>{"2_0", "2_9", "2_8", "2_7", "2_6", "2_5", "2_4",
+                                               "2_3", "2_2", "2_1"}));
+  EXPECT_TRUE(all_verified());
+  EXPECT_EQ(main_save(), "2_0");
+  EXPECT_EQ(host.files.read(GF::GetSavePath("2_0")), uploads.back());
+  EXPECT_EQ(uploads.size(), 11u);
+}
+
+TEST_F(SlotSaves, AFreedNameIsIssuedBeforeANewOneAndNoNameTwice) {
+  for (int i = 0; i < 3; ++i) GF::Save();
+  GF::DeleteSave(2, "2_1");
+  GF::Save();
+  GF::Save();
+  EXPECT_EQ(names(), (std::vector<std::string>{"2_3", "2_1", "2_2", "2_0"}));
+}
+
+TEST_F(SlotSaves, ALoadBringsBackTheRecordsTheProjectDataAndTheProgramsFromTheirStart) {
+  std::vector<std::string> steps;
+  GF::api().add("巡逻", [&](Args given) {
+    steps.push_back("start " + given[0].to_text());
+    GF::wait1("前进");
+    steps.push_back("step");
+    return Value();
+  });
+  GF::start_program("巡逻", {7});
+  frame();
+  GF::QueryName(sample::game).set("回合", 5);
+  GF::QueryName(sample::sword).set("数量", 2);
+  Runtime::current().projdata->raw_set("周目", 1);
+  GF::SetQuitSave(false);
+  GF::Save();
+
+  GF::clearDynamic();
+  GF::trig_event("前进");
+  frame();
+  Runtime::current().projdata = Table::make();
+  ASSERT_EQ(steps, (std::vector<std::string>{"start 7", "step"}));
+  ASSERT_EQ(round(), 1);
+
+  ASSERT_TRUE(GF::Load(script, 2));
+  EXPECT_EQ(queued_names(),
+            (ValueList{"loaded", "saved", "extrasaved", "所有动画播放结束", "界面_关闭月度演化"}));
+  EXPECT_EQ(round(), 5);
+  EXPECT_EQ(GF::QueryName(sample::sword)["数量"], 2);
+  EXPECT_EQ(Runtime::current().projdata->raw_get("周目"), 1);
+  EXPECT_FALSE(GF::GetQuitSave());
+  EXPECT_EQ(upgrades, ValueList{2});
+  EXPECT_EQ(GF::get_all_programinfo(), std::vector<std::string>{"巡逻"});
+  frame();
+  GF::trig_event("前进");
+  frame();
+  EXPECT_EQ(steps, (std::vector<std::string>{"start 7", "step", "start 7", "step"}));
+}
+
+TEST_F(SlotSaves, AGenerationCarriesTheQueuedEventsAndAtAPlaythroughsEndOnlyWhatOutlastsIt) {
+  GF::trig_event("到达", 3);
+  GF::QueryName(sample::game).set("回合", 5);
+  GF::QueryName(sample::sword).set("数量", 2);
+  GF::Save();
+  const std::string mid_game = uploads.back();
+  game_mode = 2;
+  GF::Save();
+  const std::string at_the_end = uploads.back();
+
+  GF::clearDynamic();
+  GF::ClearEventQueue();
+  ASSERT_TRUE(GF::LoadBuff(mid_game));
+  ASSERT_EQ(GF::srED().queue().size(), 1u);
+  EXPECT_EQ(GF::srED().queue().front()->arguments, ValueList{3});
+
+  GF::clearDynamic();
+  ASSERT_TRUE(GF::LoadBuff(at_the_end));
+  EXPECT_EQ(round(), 1);
+  EXPECT_EQ(GF::QueryName(sample::sword)["数量"], 2);
+}
+
+// A generation that did not reach its file must neither be verified nor become the one loaded.
+TEST_F(SlotSaves, AFailedWriteStaysUnverifiedAndTheLoadFallsBackToTheWrittenOne) {
+  GF::QueryName(sample::game).set("回合", 5);
+  GF::Save();
+  GF::QueryName(sample::game).set("回合", 6);
+  ASSERT_TRUE(host.files.make_folder(GF::GetSavePath("2_1")));
+  GF::Save();
+
+  const TableRef info = GF::GetSaveInfo(2);
+  EXPECT_EQ(names(), (std::vector<std::string>{"2_1", "2_0"}));
+  EXPECT_FALSE(info->raw_get(1)["verified"].is_true());
+  EXPECT_EQ(info->raw_get("main_save"), "2_0");
+  EXPECT_EQ(uploads.size(), 1u);
+  EXPECT_TRUE(std::ranges::any_of(host.console, [](const std::string& line) {
+    return line.find("Cannot write save file: 2_1") != std::string::npos;
+  }));
+
+  for (const Value& wanted : {Value(), Value(make_record({{"verified", true}}))}) {
+    GF::clearDynamic();
+    EXPECT_TRUE(GF::Load(script, 2, wanted));
+    EXPECT_EQ(round(), 5);
+  }
+}
+
+TEST_F(SlotSaves, AnUnreadableGenerationIsSkippedAfterItsLoadEvents) {
+  GF::QueryName(sample::game).set("回合", 5);
+  GF::Save();
+  GF::Save();
+  ASSERT_TRUE(host.files.write(GF::GetSavePath("2_1"), "not a generation"));
+  GF::clearDynamic();
+
+  EXPECT_FALSE(GF::LoadSaveFile("2_1"));
+  EXPECT_EQ(queued_names().size(), 5u);
+  ASSERT_TRUE(GF::Load(script, 2));
+  EXPECT_EQ(round(), 5);
+  EXPECT_FALSE(GF::Load(script, 3));
+}
+
+TEST_F(SlotSaves, AnInfoThatCannotBeTrustedIsRebuiltFromTheFilesLongestFirst) {
+  GF::Save();
+  GF::QueryName(sample::game).set("主角", make_record({{"姓名", std::string(300, 'x')}}));
+  GF::Save();
+  ASSERT_TRUE(host.files.write(GF::GetSavePath("victim"), "keep"));
+  const auto named = [](Value name) { return make_list({make_record({{"name", name}})}); };
+  const TableRef ten_of_the_victim = make_list();
+  for (int i = 0; i < 10; ++i) ten_of_the_victim->append(make_record({{"name", "../victim"}}));
+  const std::pair<const char*, Value> forged[] = {
+      {"damaged bytes", "garbage"},
+      {"a path", named("../victim")},
+      {"two digits", named("2_10")},
+      {"another slot", named("3_0")},
+      {"one name twice",
+       make_list({make_record({{"name", "2_0"}}), make_record({{"name", "2_0"}})})},
+      {"a path as main save",
+       make_record({{1, make_record({{"name", "2_0"}})}, {"main_save", "../victim"}})},
+      {"ten paths", ten_of_the_victim},
+  };
+  for (const auto& [what, info] : forged) {
+    if (info.is_text()) {
+      ASSERT_TRUE(host.files.write(GF::GetSavePath(2), info.as_text()));
+    } else {
+      GF::WriteSaveInfo(2, info);
+    }
+    GF::Save();
+    GF::DeleteSave(2, "2_2");
+    EXPECT_EQ(names(), (std::vector<std::string>{"2_1", "2_0"})) << what;
+    EXPECT_TRUE(all_verified()) << what;
+    EXPECT_EQ(host.files.read(GF::GetSavePath("victim")), "keep") << what;
+  }
+  EXPECT_EQ(GF::GetSaveInfo(2)->raw_get(2)["len"].as_integer(),
+            static_cast<std::int64_t>(host.files.read(GF::GetSavePath("2_0"))->size()));
+}
+
+TEST_F(SlotSaves, DeletionMovesTheMainSaveAndTheLastTakesTheInfoAndTheSummary) {
+  for (int i = 0; i < 3; ++i) GF::Save();
+  GF::DeleteSave(2, "2_2");
+  EXPECT_EQ(main_save(), "2_1");
+  EXPECT_FALSE(exists("2_2"));
+
+  GF::SetGlobalSaveInfo(script, 1, "等级", 9);
+  GF::SetGlobalSaveInfo(script, 2, "等级", 4);
+  bool announced = false;
+  GF::api().add("听删除", [&](Args) {
+    GF::wait1("save_delete", 2);
+    return announced = true, Value();
+  });
+  GF::start_program("听删除");
+  frame();
+  GF::FullDeleteSave(2);
+  frame();
+  EXPECT_TRUE(announced);
+  EXPECT_FALSE(exists("2_0") || exists("2_1") || host.files.file_exists(GF::GetSavePath(2)));
+  EXPECT_TRUE(GF::GetSaveInfo(2)->fields().empty());
+  EXPECT_EQ(GF::GlobalSaveRecord(script, 1)->raw_get("等级"), 9);
+  EXPECT_TRUE(GF::GlobalSaveRecord(script, 2)->fields().empty());
+  GF::InitSaveInfo();
+  EXPECT_EQ(GF::GlobalSaveRecord(script, 1)->raw_get("等级"), 9);
+}
+
+TEST_F(SlotSaves, WithoutTheHostsPartASaveOrALoadStopsBeforeAnyFile) {
+  GF::Save();
+  const std::string saved = uploads.back();
+  const std::pair<const char*, std::function<void()>> missing[] = {
+      {"static_config", [] { GF::save_host().static_config = nullptr; }},
+      {"gameMode", [] { GF::save_host().gameMode = nullptr; }},
+      {"req_save", [] { GF::save_host().req_save = nullptr; }},
+  };
+  for (const auto& [hook, remove] : missing) {
+    const SaveHost whole = GF::save_host();
+    remove();
+    GF::Init_GlobalConfig();
+    EXPECT_THROW(
+        try { GF::Save(); } catch (const ScriptError& error) {
+          EXPECT_NE(std::string(error.what()).find(hook), std::string::npos) << error.what();
+          throw;
+        },
+        ScriptError);
+    EXPECT_EQ(names(), std::vector<std::string>{"2_0"}) << hook;
+    GF::save_host() = whole;
+    GF::Init_GlobalConfig();
+  }
+  GF::save_host().static_config = nullptr;
+  GF::Init_GlobalConfig();
+  GF::QueryName(sample::game).set("回合", 5);
+  EXPECT_THROW(GF::LoadBuff(saved), ScriptError);
+  EXPECT_EQ(round(), 5);
+}
+
+TEST_F(SlotSaves, TheAutomaticSaveFillsItsEntryAndReportsAMissingAnimationCheck) {
+  GF::SetCanSave(true);
+  GF::PrepareSave(make_record({{"章节", 3}, {"name", "x"}}));
+  frame();
+  EXPECT_TRUE(names().empty());
+  EXPECT_TRUE(GF::errorState());
+
+  GF::api().add("动画是否正在播放", [](Args) { return Value(false); });
+  GF::PrepareSave(make_record({{"章节", 3}, {"name", "x"}}));
+  frame();
+  const TableRef info = GF::GetSaveInfo(2);
+  EXPECT_EQ(names(), std::vector<std::string>{"2_0"});
+  EXPECT_EQ(info->raw_get(1)["章节"], 3);
+
+  GF::misc().set("nosave", true);
+  GF::Save();
+  EXPECT_EQ(names().size(), 1u);
+}
+
+TEST_F(SlotSaves, TheReplayRaisesWhatCameAfterTheSaveUpToTheLastRequestBeforeABattle) {
+  GF::Save();
+  ValueList heard;
+  GF::api().add("听", [&](Args) {
+    for (;;) {
+      GF::case_(1, {"到达"});
+      GF::case_(2, {"离开"});
+      GF::wait_case();
+      heard.push_back(GF::event_argument(0));
+    }
+    return Value();
+  });
+  auto& journal = GF::journal().mainThreadEventList;
+  const std::size_t at_save = journal.size();
+  const auto game_id = static_cast<std::int64_t>(sample::game);
+  journal.push_back({"到达", game_id});
+  journal.push_back({"系统_计数式战斗前存档请求"});
+  journal.push_back({"离开", 1});
+
+  GF::api().add("upgrade", [](Args) {
+    GF::start_program("听");
+    return Value();
+  });
+  ASSERT_TRUE(GF::Load(script, 2));
+  EXPECT_EQ(heard, ValueList{GF::QueryName(sample::game)});
+  EXPECT_EQ(journal.size(), at_save + 1);
+  EXPECT_TRUE(GF::GetCanSave());
+
+  journal.push_back({"离开", 1});
+  ASSERT_TRUE(GF::Load(script, 2));
+  EXPECT_EQ(journal.size(), at_save);
+}
+
+TEST_F(SlotSaves, AResetBuildsTheDataModulesAgainAndKeepsTheGameOnItsRows) {
+  int builds = 0;
+  const auto counted = [&builds] { return ++builds, make_list(); };
+  GF::add_data_module({.name = "o_counted", .number = 0x1010, .build = counted});
+  GF::add_data_module({.name = "counted", .number = 0x1011, .build = counted});
+  GF::DBLoad("o_counted");
+  GF::DBLoad("counted");
+  GF::QueryName(sample::game).set("回合", 5);
+  GF::ResetSave();
+  GF::DBLoad("o_counted");
+  GF::DBLoad("counted");
+  EXPECT_EQ(builds, 3);
+  EXPECT_EQ(round(), 5);
+  EXPECT_EQ(GF::QueryName(sample::game)["主角"]["生命"], 30);
+}
+
+TEST_F(SlotSaves, TheDumpsShowTheContextAndTheRecordsAsTheSaveSeesThem) {
+  start("巡逻", [] { GF::wait1("前进", GF::QueryName(sample::game)); });
+  frame();
+  GF::save_test("save/dump");
+  for (const char* file : {"dump_obj", "dump_1", "dump__GF_srED", "dump_wait", "dump_name"}) {
+    const auto bytes = host.files.read(std::string("save/") + file);
+    ASSERT_TRUE(bytes) << file;
+    EXPECT_TRUE(unpersist(*bytes, GF::snapshot_permanents())) << file;
+  }
+  const Value names =
+      unpersist(*host.files.read("save/dump_name"), GF::snapshot_permanents()).value();
+  EXPECT_EQ(names[1][1].as_table()->fields().begin()->second, "巡逻");
+
+  GF::test_log_newctx();
+  const std::string waits = host.files.read("save/wait.log").value();
+  EXPECT_NE(waits.find("0x10050001--"), std::string::npos) << waits;
+  EXPECT_NE(waits.find(" 巡逻"), std::string::npos) << waits;
+
+  EXPECT_EQ(GF::indented_record(make_record({{"n", 1}, {1, 0x10060001}, {"名", "铁剑"}})),
+            "{n=1,\t[1] = 0x10060001--\n\t['名'] = 铁剑\n}\n");
+}
+
+}  // namespace
+}  // namespace lanchuan
