@@ -136,6 +136,24 @@ TEST_F(SlotSaves, ALoadBringsBackTheRecordsTheProjectDataAndTheProgramsFromTheir
   EXPECT_EQ(steps, (std::vector<std::string>{"start 7", "step", "start 7", "step"}));
 }
 
+// A program asleep when the game is loaded does not wake beside its restarted self.
+TEST_F(SlotSaves, ALoadLeavesNoTimerOfTheProgramsItReplaces) {
+  std::vector<std::string> steps;
+  GF::api().add("打坐", [&](Args) {
+    steps.push_back("start");
+    GF::wait_time(1000);
+    steps.push_back("wake");
+    return Value();
+  });
+  GF::start_program("打坐", {});
+  frame();
+  GF::Save();
+  frame(500);
+  ASSERT_TRUE(GF::Load(script, 2));
+  for (int i = 0; i < 30; ++i) frame(100);
+  EXPECT_EQ(steps, (std::vector<std::string>{"start", "start", "wake"}));
+}
+
 TEST_F(SlotSaves, AGenerationCarriesTheQueuedEventsAndAtAPlaythroughsEndOnlyWhatOutlastsIt) {
   GF::trig_event("到达", 3);
   GF::QueryName(sample::game).set("回合", 5);

@@ -165,7 +165,10 @@ ValueList arguments_of(const Value& call) {
 }
 
 void restore_program_context(const Value& context) {
-  GF::remove_all_program();
+  // With their timers, or a program asleep at the load would wake beside its restarted self.
+  for (const std::string& name : GF::get_all_programinfo()) {
+    GF::remove_program(name, Timers::remove);
+  }
   GF::ClearEventQueue();
   for (const Value& program : context["programs"].as_table()->elements()) {
     const std::string name = program["name"].as_text();
