@@ -8,17 +8,11 @@
 #include "script/03_ui_component/c_combat.hpp"
 #include "script/04_program/p_drama_combat.hpp"
 #include "script/04_program/p_drama_combat/battles.hpp"
-#include "ui/components/c_handle_click.hpp"
+#include "support/battle_clicks.hpp"
 #include "ui/screens.hpp"
 
 namespace lanchuan {
 namespace {
-
-bool usable(GameDriver& game, const std::string& control) {
-  const NodeRef found = Target(control).find(game.engine());
-  const auto forwarder = found ? found->component<c_handle_click>() : nullptr;
-  return forwarder && forwarder->允许点击事件;
-}
 
 struct Bout {
   std::optional<战斗结果> result;
@@ -42,19 +36,11 @@ Bout fight_through(const Battle& battle, std::uint32_t seed) {
   const int attack = action_of(battle.战斗模型, 战斗动作::攻击动作);
   int last_action = -1;
   for (double time = 0; time < 300'000 && game.script_running(); time += GameDriver::frame_ms) {
-    game.frame();
+    if (fight_a_frame(game)) ++bout.her_moves;
     if (const NodeRef screen = GF::getUI("v_combat"); screen && screen->visible()) {
       const int action = combat_screen().对手->frame_player()->action();
       if (action != last_action && (action == attack || action == attack + 1)) ++bout.its_moves;
       last_action = action;
-    }
-    if (game.shows("v_dialogue")) {
-      game.click("v_dialogue");
-    } else if (game.shows("战斗结果")) {
-      game.click("v_combat");
-    } else if (usable(game, "按钮_攻击")) {
-      game.click("按钮_攻击");
-      ++bout.her_moves;
     }
     if (bout.her_moves >= 2 && bout.its_moves >= 2 && 对手().生命() > 1)
       对手().set(对手属性::生命, 1);

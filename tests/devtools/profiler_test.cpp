@@ -10,9 +10,9 @@
 #include "script/04_program/p_combat.hpp"
 #include "script/04_program/p_common/attributes.hpp"
 #include "script/04_program/p_drama_combat.hpp"
+#include "support/battle_clicks.hpp"
 #include "support/framework_rig.hpp"
 #include "support/game_driver.hpp"
-#include "ui/components/c_handle_click.hpp"
 
 namespace lanchuan {
 namespace {
@@ -156,12 +156,6 @@ TEST(ProfilerLifetime, OutlivesItsGameWithoutTouchingTheNext) {
   EXPECT_EQ(current.reports().front()->callcount, 1);
 }
 
-bool usable(GameDriver& game, const std::string& control) {
-  const NodeRef found = Target(control).find(game.engine());
-  const auto forwarder = found ? found->component<c_handle_click>() : nullptr;
-  return forwarder && forwarder->允许点击事件;
-}
-
 struct Row {
   double total;
   std::int64_t calls;
@@ -180,14 +174,7 @@ TEST(ProfilingABattle, NamesItsProgramsWithTheirCallsLargestFirst) {
   profile.onStart();
   game.start([] { 战斗_序_老虎(); });
   for (double time = 0; time < 300'000 && game.script_running(); time += GameDriver::frame_ms) {
-    game.frame();
-    if (game.shows("v_dialogue")) {
-      game.click("v_dialogue");
-    } else if (game.shows("战斗结果")) {
-      game.click("v_combat");
-    } else if (usable(game, "按钮_攻击")) {
-      game.click("按钮_攻击");
-    }
+    fight_a_frame(game);
   }
   profile.onStop();
   ASSERT_FALSE(game.script_running());
