@@ -1,0 +1,66 @@
+#include "devtools/vesper/common/io_stream.hpp"
+
+#include "platform/net/debug_socket.hpp"
+
+namespace lanchuan::vesper {
+namespace {
+
+constexpr double open_wait = 1.0;
+constexpr double full_buffer_wait = 0.1;
+constexpr std::size_t chunk_size = 64 * 1024;
+constexpr std::string_view not_connected = "not connected";
+
+}  // namespace
+
+IOStream::IOStream(StreamAddress address) : address_(std::move(address)) {}
+
+IOStream::IOStream(IOStream&&) noexcept = default;
+
+IOStream& IOStream::operator=(IOStream&&) noexcept = default;
+
+IOStream::~IOStream() = default;
+
+Outcome IOStream::open() {
+  close();
+  auto socket = std::make_unique<DebugSocket>();
+  if (std::string error = socket->start_connect(address_.host, address_.port); !error.empty()) {
+    return {.ok = false, .error = std::move(error)};
+  }
+  if (!socket->wait_writable(open_wait)) return {.ok = false, .error = "timeout"};
+  if (std::string error = socket->status(); !error.empty()) {
+    return {.ok = false, .error = std::move(error)};
+  }
+  socket_ = std::move(socket);
+  return {};
+}
+
+void IOStream::close() { socket_.reset(); }
+
+Outcome IOStream::write(std::string_view data) {
+  if (!socket_) return {.ok = false, .error = std::string(not_connected)};
+  std::size_t sent = 0;
+  while (sent < data.size()) {
+    if (!socket_->wait_writable(0)) {
+      socket_->wait_writable(full_buffer_wait);
+      continue;
+    }
+    const DebugSocket::Transfer transfer = socket_->send(data.substr(sent));
+    if (!transfer.error.empty()) return {.ok = false, .error = transfer.error};
+    sent += transfer.count;
+    if (transfer.count == 0) socket_->wait_writable(full_buffer_wait);
+  }
+  return {};
+}
+
+Reading IOStream::read(double timeout) {
+  if (!socket_) return {.ok = false, .error = std::string(not_connected)};
+  Reading reading;
+  while (socket_->wait_readable(timeout)) {
+    const DebugSocket::Transfer transfer = socket_->receive(reading.bytes, chunk_size);
+    if (transfer.closed) return {.ok = false, .error = "remote closed"};
+    if (!transfer.error.empty()) return {.ok = false, .error = transfer.error};
+  }
+  return reading;
+}
+
+}  // namespace lanchuan::vesper

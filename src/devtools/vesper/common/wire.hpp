@@ -1,0 +1,42 @@
+// What travels between the debugger and its frontend, both ways. The stream is cut into frames,
+// each a 4-byte little-endian length and that many bytes of payload. A payload is a MessagePack
+// list of an operation's name and its argument; an operation without an argument is a list of
+// its name alone.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/value/value.hpp"
+
+namespace lanchuan::vesper {
+
+// The operations. Only the frontend's "handshaked" and "message" mean anything to the debugger.
+namespace operation {
+inline constexpr std::string_view handshake = "handshake";
+inline constexpr std::string_view handshaked = "handshaked";
+inline constexpr std::string_view heartbeat = "heartbeat";
+inline constexpr std::string_view message = "message";
+}  // namespace operation
+
+struct Frame {
+  // The payload of the first frame, cut off the front of the buffer.
+  std::optional<std::string> payload;
+  // The length reads as negative: nothing that follows can be framed.
+  bool malformed = false;
+};
+
+// Cuts the first whole frame off the front of `buffer`, or leaves it as it is while the frame is
+// incomplete. The length is read as signed, so a payload of 2 GiB or more cannot be told. Four
+// bytes alone hold no frame: an empty payload is taken once a further byte has come.
+Frame parse(std::string& buffer);
+std::string dump(std::string_view payload);
+
+// The payload of one operation. An argument that MessagePack cannot say is a ScriptError.
+std::string encode_command(std::string_view operation, const Value& argument = {});
+// The list of the operation and its argument, or nothing unless the payload is a MessagePack list
+// whose first element is a text.
+std::optional<Value> decode_command(std::string_view payload);
+
+}  // namespace lanchuan::vesper
