@@ -234,6 +234,25 @@ TEST(Wire, ASendTakesInWhatHasArrived) {
   EXPECT_EQ(joined.operations, (std::vector<std::string>{"handshaked"}));
 }
 
+// A listener may read again while its command is applied, as the handshake's wait does; the
+// frames already received still come first.
+TEST(Wire, AListenerThatReadsKeepsTheFramesInOrder) {
+  Joined joined;
+  std::vector<std::string> methods;
+  joined.modem.on("command", [&](Args values) {
+    const Value argument = values[0][2];
+    methods.push_back(argument.is_nothing() ? "-" : argument["method"].as_text());
+    if (methods.size() == 1) {
+      joined.frontend.send(frame("message", make_record({{"method", "d"}})));
+      ASSERT_TRUE(joined.modem.recv(0.05));
+    }
+  });
+  joined.frontend.send(frame("handshaked") + frame("message", make_record({{"method", "b"}})) +
+                       frame("message", make_record({{"method", "c"}})));
+  ASSERT_TRUE(joined.modem.recv(0.05));
+  EXPECT_EQ(methods, (std::vector<std::string>{"-", "b", "c", "d"}));
+}
+
 TEST(Wire, AMessageKeepsEveryValueAndKind) {
   Joined joined;
   const Value sent =

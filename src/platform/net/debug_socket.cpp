@@ -5,7 +5,6 @@
 #include <string>
 #include <system_error>
 
-#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
