@@ -176,9 +176,8 @@ TEST(Session, HandshakesPreparesAndIsReady) {
 
   // Again while ready: both lists are replaced, and the session stays ready.
   ready.frontend.send_message(
-      request::prepareInfo,
-      make_record({{"blackboxes", make_list({blackbox("b"), blackbox("c")})},
-                   {"breakpoints", Table::make()}}));
+      request::prepareInfo, make_record({{"blackboxes", make_list({blackbox("b"), blackbox("c")})},
+                                         {"breakpoints", Table::make()}}));
   ASSERT_TRUE(ready.session.sync(0.05));
   EXPECT_TRUE(ready.session.is_ready());
   ASSERT_EQ(behavior.skip_blackboxes.size(), 2u);

@@ -332,6 +332,19 @@ TEST(Wire, AFrontendThatClosesDisconnectsTheChannelOnce) {
   EXPECT_EQ(joined.events, (std::vector<std::string>{"connect", "disconnect"}));
 }
 
+// What the frontend sent just before it hung up is applied before the channel notices the end.
+TEST(Wire, TheLastFramesBeforeAHangUpAreStillApplied) {
+  Joined joined;
+  joined.frontend.send(frame("message", make_record({{"method", "behavior.executeResume"}})));
+  joined.frontend.hang_up();
+  EXPECT_TRUE(joined.modem.recv(0.05));
+  EXPECT_EQ(joined.operations, std::vector<std::string>{"message"});
+  const Outcome next = joined.modem.recv(0.05);
+  EXPECT_FALSE(next);
+  EXPECT_EQ(next.error, "remote closed");
+  EXPECT_EQ(joined.events, (std::vector<std::string>{"connect", "disconnect"}));
+}
+
 TEST(Wire, AChannelThatNeverConnectedFailsQuietly) {
   // A port that nobody listens on any more.
   const StreamAddress address = [] { return Frontend().address(); }();

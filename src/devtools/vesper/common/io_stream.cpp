@@ -57,8 +57,12 @@ Reading IOStream::read(double timeout) {
   Reading reading;
   while (socket_->wait_readable(timeout)) {
     const DebugSocket::Transfer transfer = socket_->receive(reading.bytes, chunk_size);
-    if (transfer.closed) return {.ok = false, .error = "remote closed"};
-    if (!transfer.error.empty()) return {.ok = false, .error = transfer.error};
+    if (transfer.closed || !transfer.error.empty()) {
+      // What came before the end is the frontend's last word: it is delivered, and the next read
+      // meets the end again.
+      if (!reading.bytes.empty()) return reading;
+      return {.ok = false, .error = transfer.closed ? "remote closed" : transfer.error};
+    }
   }
   return reading;
 }

@@ -50,7 +50,8 @@ class IOStream {
   // tenth of a second at a time, for as long as it stays connected.
   Outcome write(std::string_view data);
   // Waits up to `timeout` seconds for data, takes what came, and waits again, until a wait brings
-  // nothing. A peer that has ended the connection makes it fail with "remote closed".
+  // nothing. A peer that has ended the connection makes it fail with "remote closed", once the
+  // bytes that it sent before the end have been handed over by an earlier read.
   Reading read(double timeout = 0);
 
   bool is_opened() const { return socket_ != nullptr; }

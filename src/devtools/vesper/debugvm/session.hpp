@@ -32,11 +32,11 @@ std::string urlencode(const std::map<std::string, Value>& args);
 class Session {
  public:
   enum State : std::int8_t {
-    STATE_INIT = 0,        // not connected
-    STATE_CONNECTING = 1,  // a connection was asked for
+    STATE_INIT = 0,         // not connected
+    STATE_CONNECTING = 1,   // a connection was asked for
     STATE_HANDSHAKING = 2,  // connected, handshake sent, waiting for "handshaked"
-    STATE_PREPARING = 3,   // "sessionPrepare" sent, waiting for "session.prepareInfo"
-    STATE_READY = 4,       // breakpoints and blackboxes are in; pauses and queries are served
+    STATE_PREPARING = 3,    // "sessionPrepare" sent, waiting for "session.prepareInfo"
+    STATE_READY = 4,        // breakpoints and blackboxes are in; pauses and queries are served
   };
 
   Session(SessionConfig config, IOStream stream);
