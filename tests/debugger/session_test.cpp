@@ -7,11 +7,8 @@
 #include <utility>
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include "debugger/frontend_peer.hpp"
 #include "devtools/vesper/common/wire.hpp"
 #include "platform/value/msgpack.hpp"
 #include "platform/value/table.hpp"
@@ -27,68 +24,24 @@ struct Received {
 
 // A frontend on 127.0.0.1 that the test plays. While the session waits inside start() or
 // restart(), the frontend's side runs on a thread of its own (`play`); otherwise on the test's.
-class Frontend {
+class Frontend : public FrontendPeer {
  public:
-  explicit Frontend(std::uint16_t port = 0) : listener_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    const int yes = 1;
-    ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    auto* const any = reinterpret_cast<sockaddr*>(&address);
-    socklen_t length = sizeof address;
-    if (::bind(listener_, any, length) || ::listen(listener_, 4) ||
-        ::getsockname(listener_, any, &length)) {
-      throw std::runtime_error("cannot listen on loopback");
-    }
-    port_ = ntohs(address.sin_port);
-  }
+  using FrontendPeer::FrontendPeer;
   ~Frontend() {
     if (player_.joinable()) player_.join();
-    hang_up();
-    ::close(listener_);
   }
 
-  StreamAddress address() const { return {.host = "127.0.0.1", .port = port_}; }
-
-  // Whether somebody is knocking, within `seconds`.
-  bool knocked(double seconds) const {
-    pollfd waiting{.fd = listener_, .events = POLLIN};
-    return ::poll(&waiting, 1, static_cast<int>(seconds * 1000)) == 1;
-  }
-  bool accept() {
-    if (!knocked(2)) return false;
-    hang_up();
-    connection_ = ::accept(listener_, nullptr, nullptr);
-    return connection_ >= 0;
-  }
-  void send(std::string_view operation, const Value& argument = {}) const {
-    const std::string bytes = dump(encode_command(operation, argument));
-    ::send(connection_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  void send_command(std::string_view operation, const Value& argument = {}) const {
+    send(dump(encode_command(operation, argument)));
   }
   void send_message(std::string_view method, const Value& params = {}) const {
-    send(operation::message, make_record({{"method", method}, {"params", params}}));
+    send_command(operation::message, make_record({{"method", method}, {"params", params}}));
   }
   // The next operation, or one named "" when the session has closed or sent nothing for 2 s.
-  Received receive() const {
-    std::string header = receive_bytes(4);
-    if (header.size() < 4) return {};
-    std::size_t length = 0;
-    for (int index = 3; index >= 0; --index) {
-      length = length << 8 | static_cast<unsigned char>(header[index]);
-    }
-    const std::optional<Value> command = decode_command(receive_bytes(length));
+  Received receive_command() const {
+    const std::optional<Value> command = decode_command(receive_frame(2));
     if (!command) return {};
     return {.operation = (*command)[1].as_text(), .argument = (*command)[2]};
-  }
-  // Whether the session has closed the connection.
-  bool closed() const {
-    pollfd waiting{.fd = connection_, .events = POLLIN};
-    char byte = 0;
-    return ::poll(&waiting, 1, 2000) == 1 && ::recv(connection_, &byte, 1, 0) == 0;
-  }
-  void hang_up() {
-    if (connection_ >= 0) ::close(connection_);
-    connection_ = -1;
   }
 
   // Runs the frontend's side on a thread until the next join().
@@ -98,10 +51,10 @@ class Frontend {
   // Answers a handshake as a frontend does, and hands back the address that came with it.
   std::string welcome(const Value& blackboxes, const Value& breakpoints) {
     if (!accept()) return "nobody came";
-    const Received handshake = receive();
+    const Received handshake = receive_command();
     if (handshake.operation != operation::handshake) return "no handshake";
-    send(operation::handshaked);
-    const Received prepare = receive();
+    send_command(operation::handshaked);
+    const Received prepare = receive_command();
     if (prepare.operation != operation::message ||
         prepare.argument["method"] != method::sessionPrepare ||
         !prepare.argument["params"].is_nothing()) {
@@ -113,21 +66,6 @@ class Frontend {
   }
 
  private:
-  std::string receive_bytes(std::size_t count) const {
-    std::string bytes(count, '\0');
-    std::size_t got = 0;
-    pollfd waiting{.fd = connection_, .events = POLLIN};
-    while (got < count && ::poll(&waiting, 1, 2000) == 1) {
-      const ssize_t read = ::recv(connection_, bytes.data() + got, count - got, 0);
-      if (read <= 0) break;
-      got += read;
-    }
-    return bytes.substr(0, got);
-  }
-
-  int listener_;
-  std::uint16_t port_ = 0;
-  int connection_ = -1;
   std::thread player_;
 };
 
@@ -186,9 +124,9 @@ TEST(Session, HandshakesPreparesAndIsReady) {
 
   // The session's own operations and the builder's messages reach the frontend.
   ASSERT_TRUE(ready.session.heartbeat());
-  EXPECT_EQ(ready.frontend.receive().operation, operation::heartbeat);
+  EXPECT_EQ(ready.frontend.receive_command().operation, operation::heartbeat);
   ready.session.frontend().executeResumed();
-  const Received resumed = ready.frontend.receive();
+  const Received resumed = ready.frontend.receive_command();
   EXPECT_EQ(resumed.operation, operation::message);
   EXPECT_EQ(resumed.argument["method"], method::executeResumed);
 }
@@ -239,9 +177,9 @@ TEST(Session, IgnoresUnknownMethodsAndMessagesOfTheWrongShape) {
   Ready ready;
   const Frontend& frontend = ready.frontend;
   frontend.send_message("behavior.unheardOf", make_record({{"x", 1}}));
-  frontend.send(operation::message, "not a record");
-  frontend.send(operation::message, make_record({{"method", 5}}));
-  frontend.send(operation::heartbeat);
+  frontend.send_command(operation::message, "not a record");
+  frontend.send_command(operation::message, make_record({{"method", 5}}));
+  frontend.send_command(operation::heartbeat);
   frontend.send_message(request::prepareInfo, make_record({{"blackboxes", make_list({})}}));
   frontend.send_message(request::prepareInfo,
                         make_record({{"blackboxes", "a"}, {"breakpoints", make_list({})}}));
@@ -276,10 +214,10 @@ TEST(Session, AppliesSettingsBeforeTheHandshakeAndDropsWithTheFrontend) {
   frontend.play([&] {
     if (!frontend.accept()) return;
     frontend.send_message(request::setPausePace, make_record({{"step_type", "into"}}));
-    address = frontend.receive().argument.to_text();
+    address = frontend.receive_command().argument.to_text();
     // Answered and prepared for, the setting has surely been read before the frontend closes.
-    frontend.send(operation::handshaked);
-    prepared = frontend.receive().argument["method"] == method::sessionPrepare;
+    frontend.send_command(operation::handshaked);
+    prepared = frontend.receive_command().argument["method"] == method::sessionPrepare;
     frontend.hang_up();
   });
   session.start();

@@ -7,11 +7,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include "debugger/frontend_peer.hpp"
 #include "devtools/vesper/common/message.hpp"
 #include "devtools/vesper/common/modem.hpp"
 #include "platform/value/msgpack.hpp"
@@ -22,74 +19,9 @@ namespace {
 
 using namespace std::string_literals;
 
-// A frontend on 127.0.0.1, driven by the test. Loopback hands bytes over at once, so it needs no
-// thread: what one side has sent, the other can read straight after.
-class Frontend {
- public:
-  Frontend() : listener_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    auto* const any = reinterpret_cast<sockaddr*>(&address);
-    socklen_t length = sizeof address;
-    if (::bind(listener_, any, length) || ::listen(listener_, 4) ||
-        ::getsockname(listener_, any, &length)) {
-      throw std::runtime_error("cannot listen on loopback");
-    }
-    port_ = ntohs(address.sin_port);
-  }
-  ~Frontend() {
-    hang_up();
-    ::close(listener_);
-  }
-
-  StreamAddress address() const { return {.host = "127.0.0.1", .port = port_}; }
-
-  void accept() {
-    pollfd waiting{.fd = listener_, .events = POLLIN};
-    if (::poll(&waiting, 1, 1000) != 1) throw std::runtime_error("nobody came");
-    connection_ = ::accept(listener_, nullptr, nullptr);
-  }
-  void send(std::string_view bytes) const {
-    ASSERT_EQ(::send(connection_, bytes.data(), bytes.size(), MSG_NOSIGNAL),
-              static_cast<ssize_t>(bytes.size()));
-  }
-  // Exactly that many bytes, or fewer if they stop coming for a second.
-  std::string receive(std::size_t count) const {
-    std::string bytes(count, '\0');
-    std::size_t got = 0;
-    pollfd waiting{.fd = connection_, .events = POLLIN};
-    while (got < count && ::poll(&waiting, 1, 1000) == 1) {
-      const ssize_t read = ::recv(connection_, bytes.data() + got, count - got, 0);
-      if (read <= 0) break;
-      got += read;
-    }
-    return bytes.substr(0, got);
-  }
-  // One frame, its payload alone.
-  std::string receive_frame() const {
-    const std::string header = receive(4);
-    if (header.size() < 4) return {};
-    std::size_t length = 0;
-    for (int index = 3; index >= 0; --index) {
-      length = length << 8 | static_cast<unsigned char>(header[index]);
-    }
-    std::string buffer = header + receive(length);
-    return parse(buffer).payload.value_or("");
-  }
-  void hang_up() {
-    if (connection_ >= 0) ::close(connection_);
-    connection_ = -1;
-  }
-
- private:
-  int listener_;
-  std::uint16_t port_ = 0;
-  int connection_ = -1;
-};
-
 // A channel joined to a frontend, with a record of what it emitted.
 struct Joined {
-  Frontend frontend;
+  FrontendPeer frontend;
   Modem modem{IOStream(frontend.address())};
   std::vector<std::string> events;
   std::vector<std::string> operations;
@@ -104,7 +36,7 @@ struct Joined {
       arguments.push_back(list->raw_get(2));
     });
     if (!modem.connect()) throw std::runtime_error("cannot connect");
-    frontend.accept();
+    if (!frontend.accept()) throw std::runtime_error("nobody came");
   }
 };
 
@@ -347,7 +279,7 @@ TEST(Wire, TheLastFramesBeforeAHangUpAreStillApplied) {
 
 TEST(Wire, AChannelThatNeverConnectedFailsQuietly) {
   // A port that nobody listens on any more.
-  const StreamAddress address = [] { return Frontend().address(); }();
+  const StreamAddress address = [] { return FrontendPeer().address(); }();
   Modem modem{IOStream(address)};
   std::vector<std::string> events;
   modem.on("connect", [&](Args) { events.push_back("connect"); });

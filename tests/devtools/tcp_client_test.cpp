@@ -5,87 +5,17 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
 
 #include "devtools/tcp/client.hpp"
 #include "platform/value/table.hpp"
 #include "support/framework_rig.hpp"
+#include "support/loopback_peer.hpp"
 
 namespace lanchuan::net {
 namespace {
 
 using namespace std::string_literals;
 using ::testing::HasSubstr;
-
-// A server on 127.0.0.1 that the test drives by hand. Loopback hands bytes over at once, so it
-// needs no thread: whatever one side has sent, the other can read straight after.
-class Peer {
- public:
-  // On a port of its own choosing, or on the one given.
-  explicit Peer(std::uint16_t port = 0) : listener_(open_socket()) {
-    sockaddr_in address = loopback(port);
-    auto* const any = reinterpret_cast<sockaddr*>(&address);
-    socklen_t length = sizeof address;
-    const int reuse = 1;
-    ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-    if (::bind(listener_, any, length) || ::listen(listener_, 4) ||
-        ::getsockname(listener_, any, &length)) {
-      throw std::runtime_error("cannot listen on loopback");
-    }
-    port_ = ntohs(address.sin_port);
-  }
-  ~Peer() {
-    hang_up();
-    ::close(listener_);
-  }
-
-  // A port on which nobody listens, until a Peer is made on it.
-  static std::uint16_t unused_port() { return Peer().port(); }
-
-  std::uint16_t port() const { return port_; }
-
-  void accept() {
-    connection_ = ::accept(listener_, nullptr, nullptr);
-    if (connection_ < 0) throw std::runtime_error("nobody came");
-  }
-  void send(std::string_view bytes) const {
-    ASSERT_EQ(::send(connection_, bytes.data(), bytes.size(), MSG_NOSIGNAL),
-              static_cast<ssize_t>(bytes.size()));
-  }
-  // Exactly that many bytes, or fewer if they do not come within a second.
-  std::string receive(std::size_t count) const {
-    std::string bytes(count, '\0');
-    std::size_t got = 0;
-    while (got < count) {
-      const ssize_t read = ::recv(connection_, bytes.data() + got, count - got, 0);
-      if (read <= 0) break;
-      got += read;
-    }
-    return bytes.substr(0, got);
-  }
-  void hang_up() {
-    if (connection_ >= 0) ::close(connection_);
-    connection_ = -1;
-  }
-
- private:
-  static int open_socket() {
-    const int handle = ::socket(AF_INET, SOCK_STREAM, 0);
-    const timeval second{.tv_sec = 1};
-    ::setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &second, sizeof second);
-    return handle;
-  }
-  static sockaddr_in loopback(std::uint16_t port) {
-    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  }
-
-  int listener_;
-  int connection_ = -1;
-  std::uint16_t port_ = 0;
-};
 
 std::string framed(std::string_view body) {
   return std::string{static_cast<char>(body.size() >> 8), static_cast<char>(body.size() & 0xff)} +
@@ -135,11 +65,11 @@ class TcpClient : public ::testing::Test {
   }
 
   // A connection that the peer has taken, with its messages kept.
-  ConnectionRef connected_to(Peer& peer, Unpack unpack = unpack_package) {
+  ConnectionRef connected_to(LoopbackPeer& peer, Unpack unpack = unpack_package) {
     ConnectionRef st = connect("127.0.0.1", peer.port());
     for (int frames = 0; st->state != State::connected && frames < 100; ++frames) rig.frame(10);
     EXPECT_EQ(st->state, State::connected);
-    peer.accept();
+    EXPECT_TRUE(peer.accept());
     st->unpack = unpack;
     st->recv = [this](Connection&, const std::string& message) {
       delivered.emplace_back(message, rig.host.clock.game_time());
@@ -162,14 +92,14 @@ class TcpClient : public ::testing::Test {
 };
 
 TEST_F(TcpClient, ConnectsAtTheAttemptAfterThePeerBeginsToListen) {
-  const std::uint16_t port = Peer::unused_port();
+  const std::uint16_t port = LoopbackPeer::unused_port();
   std::vector<std::string> told;
   const ConnectionRef st = connect("127.0.0.1", port, [&] { told.push_back("first"); });
   EXPECT_EQ(st->state, State::connecting);
   // Connecting again starts over on a new socket, and the first attempts stop.
   EXPECT_EQ(st.get(), connect("127.0.0.1", port, [&] { told.push_back("second"); }).get());
 
-  Peer peer(port);
+  LoopbackPeer peer(port);
   run_for(190);
   EXPECT_EQ(st->state, State::connecting);
   run_for(10);
@@ -180,7 +110,7 @@ TEST_F(TcpClient, ConnectsAtTheAttemptAfterThePeerBeginsToListen) {
 }
 
 TEST_F(TcpClient, GivesUpConnectingAfterFifteenSeconds) {
-  const ConnectionRef st = connect("127.0.0.1", Peer::unused_port());
+  const ConnectionRef st = connect("127.0.0.1", LoopbackPeer::unused_port());
   run_for(14790);
   EXPECT_EQ(st->state, State::connecting);
   EXPECT_EQ(printed("connect failed !!!!"), 0);
@@ -208,7 +138,7 @@ TEST_F(TcpClient, WaitsForTheRestOfAMessageAndDeliversJoinedOnesInOnePoll) {
        }) {
     SCOPED_TRACE(c.second_read);
     delivered.clear();
-    Peer peer;
+    LoopbackPeer peer;
     const ConnectionRef st = connected_to(peer, c.unpack);
 
     peer.send(c.first_read);
@@ -226,7 +156,7 @@ TEST_F(TcpClient, WaitsForTheRestOfAMessageAndDeliversJoinedOnesInOnePoll) {
 }
 
 TEST_F(TcpClient, NumbersRequestsAndForgetsEachCallbackOnceItsReplyCame) {
-  Peer peer;
+  LoopbackPeer peer;
   const ConnectionRef st = connected_to(peer);
   st->recv = net::recv;
   set_default(st);
@@ -254,7 +184,7 @@ TEST_F(TcpClient, NumbersRequestsAndForgetsEachCallbackOnceItsReplyCame) {
 }
 
 TEST_F(TcpClient, PeerHangingUpTurnsTheConnectionOffAfterWhatItLastSent) {
-  Peer peer;
+  LoopbackPeer peer;
   const ConnectionRef st = connected_to(peer);
   peer.send(framed("farewell") + "\0"s);
   peer.hang_up();
