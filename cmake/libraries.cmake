@@ -12,6 +12,7 @@ pkg_check_modules(WEB REQUIRED IMPORTED_TARGET libcurl>=7.87 gumbo)
 find_library(LITEHTML_LIBRARY litehtml REQUIRED)
 find_package(OpenSSL 3 REQUIRED COMPONENTS Crypto)
 pkg_check_modules(GIT REQUIRED IMPORTED_TARGET libgit2)
+pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.4)
 
 pkg_check_modules(PAINT REQUIRED IMPORTED_TARGET cairo fontconfig)
 find_library(LAME_LIBRARY mp3lame REQUIRED)

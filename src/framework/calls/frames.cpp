@@ -81,6 +81,15 @@ void FrameScope::note_failure(const std::exception& error) {
   if (stack_.failure == std::current_exception()) return;
   stack_.failure = std::current_exception();
   stack_.failure_traceback = describe(stack_, origin_of(error));
+  Frames& frames = GF::state<Frames>();
+  if (!frames.hook) return;
+  // The innermost frame is the first to hear of the error, so the stack is still whole.
+  const Value text(error.what());
+  // Raised in the frame's own file, the error names its line; raised in a helper that the frame
+  // called, it stands at the frame's latest statement.
+  std::source_location where = stack_.frames.back().line;
+  if (const auto origin = origin_of(error); origin && same_file(*origin, where)) where = *origin;
+  const FrameScope announcement("__error", std::span(&text, 1), where);
 }
 
 namespace GF {
@@ -88,6 +97,18 @@ namespace GF {
 const CallStack& call_stack() { return *state<Frames>().running; }
 
 void set_frame_hook(FrameHook hook) { state<Frames>().hook = std::move(hook); }
+
+void add_capture_provider(CaptureProvider provider) {
+  state<Frames>().captures.push_back(std::move(provider));
+}
+
+std::vector<CapturedVariable> captured_variables(const CallFrame& frame) {
+  std::vector<CapturedVariable> found;
+  for (const CaptureProvider& provider : state<Frames>().captures) {
+    for (CapturedVariable& variable : provider(frame)) found.push_back(std::move(variable));
+  }
+  return found;
+}
 
 std::string traceback(CallSite from) { return describe(call_stack(), from); }
 

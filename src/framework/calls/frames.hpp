@@ -43,6 +43,8 @@ struct CallStack {
 
 // `line` comes in the caller's frame just before each call that it makes; `call` and `leave` come
 // while the frame concerned is the innermost. A frame that an error unwinds still reports `leave`.
+// An error is announced before it unwinds anything, by the call and leave of an operation named
+// "__error" on top of the frame where it was raised, with the error's text as its argument.
 enum class FrameEvent { line, call, leave };
 using FrameHook = std::function<void(FrameEvent, const CallStack&)>;
 
@@ -62,12 +64,22 @@ class FrameScope {
   CallStack& stack_;
 };
 
+// A variable that a frame's function sees beside its arguments, such as the game's record.
+struct CapturedVariable {
+  std::string name;
+  Value value;
+};
+// The captured variables that a module gives the frames of its functions; a tool that shows a
+// frame's variables asks every provider.
+using CaptureProvider = std::function<std::vector<CapturedVariable>(const CallFrame&)>;
+
 // The frames' share of a game's state.
 struct Frames {
   CallStack main_stack;
   CallStack* running = &main_stack;
   FrameHook hook;
   bool hook_muted = false;
+  std::vector<CaptureProvider> captures;
 };
 
 namespace GF {
@@ -76,6 +88,10 @@ const CallStack& call_stack();
 
 // Sets the one hook; an empty function removes it. What the hook itself calls is not reported.
 void set_frame_hook(FrameHook hook);
+
+void add_capture_provider(CaptureProvider provider);
+// What all providers give the frame, in the order in which they were added.
+std::vector<CapturedVariable> captured_variables(const CallFrame& frame);
 
 // The running stack, innermost first, a line for each frame.
 std::string traceback(CallSite from = std::source_location::current());

@@ -1,0 +1,27 @@
+// Value descriptions: any value of the debugger's state as a tree of nodes with a shared table of
+// the references met, which is what messages carry to the frontend.
+//
+//   node       {tag, arg}: "special" ("inf", "-inf", "nan"), "literal" (the value; no arg for
+//              nil), "reference", "limit-depth" or "limit-count" (the identity text)
+//   reference  {type, ...}: a function's `native` (and for a script function `file`, `line_begin`,
+//              `line_end`), a thread's `status`, a userdata's `behaviour` node, a table's `items`
+//              ({key, value} nodes, in raw order) and `behaviour` node
+//   description {root, refs (identity -> reference), count, option}; the caller adds `vmtype`
+#pragma once
+
+#include <optional>
+
+#include "devtools/vesper/utils/lua.hpp"
+#include "platform/value/value.hpp"
+
+namespace lanchuan::vesper::tabson {
+
+struct Options {
+  std::optional<int> max_depth;
+  std::optional<int> max_count;
+};
+
+// Describes the value; without limits every reference reached is described once.
+Value dump(const LuaValue& value, const Options& options = {});
+
+}  // namespace lanchuan::vesper::tabson
