@@ -1,6 +1,8 @@
 #include "script/modules.hpp"
 
 #include "framework/runtime.hpp"
+#include "framework/store/records.hpp"
+#include "script/01_data/views/game_record.hpp"
 #include "script/02_ui_view/views.hpp"
 #include "script/04_program/p_combat.hpp"
 #include "script/04_program/p_common/arithmetic.hpp"
@@ -32,6 +34,19 @@ void load(std::string_view module, std::initializer_list<void (*)()> files) {
   GF::require(module, [&] {
     for (const auto load_file : files) load_file();
   });
+}
+
+// Every frame of the story sees the game's record and the heroine, so a debugger shows them
+// beside its arguments. They are read as they are stored: reading must run no game code.
+std::vector<CapturedVariable> story_variables(const CallFrame&) {
+  std::vector<CapturedVariable> captured;
+  const Value record = GF::QueryName(GameRecord::id);
+  if (!record.is_table()) return captured;
+  captured.push_back({"游戏数据", record});
+  if (const Value heroine = record.as_table()->raw_get("主角"); heroine.is_table()) {
+    captured.push_back({"主角", heroine});
+  }
+  return captured;
 }
 
 }  // namespace
@@ -104,6 +119,7 @@ void load_programs() {
   load("p_init", {load_p_init});
   load("p_notification", {load_p_notification});
   load("p_scene", {load_scenario_manager, load_scene_programs});
+  GF::require("captured_variables", [] { GF::add_capture_provider(story_variables); });
 }
 
 void load_actions_and_handlers() {

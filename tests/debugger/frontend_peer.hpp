@@ -1,8 +1,15 @@
 // The frontend's end of the debugger's wire, played by a test on loopback.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
 #include "devtools/vesper/common/io_stream.hpp"
+#include "devtools/vesper/common/message.hpp"
 #include "devtools/vesper/common/wire.hpp"
+#include "platform/value/table.hpp"
 #include "support/loopback_peer.hpp"
 
 namespace lanchuan::vesper {
@@ -24,6 +31,60 @@ class FrontendPeer : public LoopbackPeer {
     buffer += receive(length, seconds);
     return parse(buffer).payload.value_or("");
   }
+};
+
+// One operation as the frontend received it.
+struct Received {
+  std::string operation;
+  Value argument;
+};
+
+// A frontend on 127.0.0.1 that the test plays, speaking in commands and messages. While the session
+// waits inside start() or restart(), the frontend's side runs on a thread of its own (`play`);
+// otherwise on the test's.
+class PlayedFrontend : public FrontendPeer {
+ public:
+  using FrontendPeer::FrontendPeer;
+  ~PlayedFrontend() {
+    if (player_.joinable()) player_.join();
+  }
+
+  void send_command(std::string_view operation, const Value& argument = {}) const {
+    send(dump(encode_command(operation, argument)));
+  }
+  void send_message(std::string_view method, const Value& params = {}) const {
+    send_command(operation::message, make_record({{"method", method}, {"params", params}}));
+  }
+  // The next operation, or one named "" when the session has closed or sent nothing for 2 s.
+  Received receive_command() const {
+    const std::optional<Value> command = decode_command(receive_frame(2));
+    if (!command) return {};
+    return {.operation = (*command)[1].as_text(), .argument = (*command)[2]};
+  }
+
+  // Runs the frontend's side on a thread until the next join().
+  void play(std::function<void()> script) { player_ = std::thread(std::move(script)); }
+  void join() { player_.join(); }
+
+  // Answers a handshake as a frontend does, and hands back the address that came with it.
+  std::string welcome(const Value& blackboxes, const Value& breakpoints) {
+    if (!accept()) return "nobody came";
+    const Received handshake = receive_command();
+    if (handshake.operation != operation::handshake) return "no handshake";
+    send_command(operation::handshaked);
+    const Received prepare = receive_command();
+    if (prepare.operation != operation::message ||
+        prepare.argument["method"] != method::sessionPrepare ||
+        !prepare.argument["params"].is_nothing()) {
+      return "no sessionPrepare";
+    }
+    send_message(request::prepareInfo,
+                 make_record({{"blackboxes", blackboxes}, {"breakpoints", breakpoints}}));
+    return handshake.argument.as_text();
+  }
+
+ private:
+  std::thread player_;
 };
 
 }  // namespace lanchuan::vesper

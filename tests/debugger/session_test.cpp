@@ -1,9 +1,7 @@
 #include "devtools/vesper/debugvm/session.hpp"
 
-#include <functional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -16,58 +14,7 @@
 namespace lanchuan::vesper {
 namespace {
 
-// One operation as the frontend received it.
-struct Received {
-  std::string operation;
-  Value argument;
-};
-
-// A frontend on 127.0.0.1 that the test plays. While the session waits inside start() or
-// restart(), the frontend's side runs on a thread of its own (`play`); otherwise on the test's.
-class Frontend : public FrontendPeer {
- public:
-  using FrontendPeer::FrontendPeer;
-  ~Frontend() {
-    if (player_.joinable()) player_.join();
-  }
-
-  void send_command(std::string_view operation, const Value& argument = {}) const {
-    send(dump(encode_command(operation, argument)));
-  }
-  void send_message(std::string_view method, const Value& params = {}) const {
-    send_command(operation::message, make_record({{"method", method}, {"params", params}}));
-  }
-  // The next operation, or one named "" when the session has closed or sent nothing for 2 s.
-  Received receive_command() const {
-    const std::optional<Value> command = decode_command(receive_frame(2));
-    if (!command) return {};
-    return {.operation = (*command)[1].as_text(), .argument = (*command)[2]};
-  }
-
-  // Runs the frontend's side on a thread until the next join().
-  void play(std::function<void()> script) { player_ = std::thread(std::move(script)); }
-  void join() { player_.join(); }
-
-  // Answers a handshake as a frontend does, and hands back the address that came with it.
-  std::string welcome(const Value& blackboxes, const Value& breakpoints) {
-    if (!accept()) return "nobody came";
-    const Received handshake = receive_command();
-    if (handshake.operation != operation::handshake) return "no handshake";
-    send_command(operation::handshaked);
-    const Received prepare = receive_command();
-    if (prepare.operation != operation::message ||
-        prepare.argument["method"] != method::sessionPrepare ||
-        !prepare.argument["params"].is_nothing()) {
-      return "no sessionPrepare";
-    }
-    send_message(request::prepareInfo,
-                 make_record({{"blackboxes", blackboxes}, {"breakpoints", breakpoints}}));
-    return handshake.argument.as_text();
-  }
-
- private:
-  std::thread player_;
-};
+using Frontend = PlayedFrontend;
 
 Value blackbox(std::string_view file) {
   return make_record({{"file", file}, {"start_line", 0}, {"end_line", 0}});
@@ -108,9 +55,9 @@ TEST(Session, HandshakesPreparesAndIsReady) {
   EXPECT_TRUE(ready.session.is_ready());
   const Behavior& behavior = ready.session.behavior();
   ASSERT_EQ(behavior.skip_blackboxes.size(), 1u);
-  EXPECT_EQ(behavior.skip_blackboxes[0]["file"], "a");
+  EXPECT_EQ(behavior.skip_blackboxes[0].file, "a");
   ASSERT_EQ(behavior.pause_breakpoints.size(), 1u);
-  EXPECT_EQ(behavior.pause_breakpoints[0]["line"], 3);
+  EXPECT_EQ(behavior.pause_breakpoints[0].line, 3);
 
   // Again while ready: both lists are replaced, and the session stays ready.
   ready.frontend.send_message(
@@ -119,7 +66,7 @@ TEST(Session, HandshakesPreparesAndIsReady) {
   ASSERT_TRUE(ready.session.sync(0.05));
   EXPECT_TRUE(ready.session.is_ready());
   ASSERT_EQ(behavior.skip_blackboxes.size(), 2u);
-  EXPECT_EQ(behavior.skip_blackboxes[1]["file"], "c");
+  EXPECT_EQ(behavior.skip_blackboxes[1].file, "c");
   EXPECT_TRUE(behavior.pause_breakpoints.empty());
 
   // The session's own operations and the builder's messages reach the frontend.
@@ -148,13 +95,13 @@ TEST(Session, AppliesTheFrontendsSettingsAndQueries) {
   frontend.send_message(request::executeResume, make_record({{"anything", true}}));
   ASSERT_TRUE(ready.session.sync(0.05));
 
-  EXPECT_EQ(behavior.skip_situation["state"], "always");
-  EXPECT_EQ(behavior.pause_trapper["state"], "all");
-  EXPECT_EQ(behavior.pause_pace["step_type"], "over");
+  EXPECT_EQ(behavior.skip_situation->state, "always");
+  EXPECT_EQ(behavior.pause_trapper->state, "all");
+  EXPECT_EQ(behavior.pause_pace->step_type, "over");
   ASSERT_EQ(behavior.skip_blackboxes.size(), 1u);
-  EXPECT_EQ(behavior.skip_blackboxes[0]["file"], "x");
+  EXPECT_EQ(behavior.skip_blackboxes[0].file, "x");
   ASSERT_EQ(behavior.pause_breakpoints.size(), 2u);
-  EXPECT_EQ(behavior.pause_breakpoints[1]["line"], 8);
+  EXPECT_EQ(behavior.pause_breakpoints[1].line, 8);
   ASSERT_EQ(behavior.scope_queue.size(), 2u);
   EXPECT_EQ(behavior.scope_queue[1]["parrot"], 2);
   ASSERT_EQ(behavior.watch_queue.size(), 1u);
@@ -168,9 +115,9 @@ TEST(Session, AppliesTheFrontendsSettingsAndQueries) {
   frontend.send_message(request::setPauseTrapper);
   frontend.send_message(request::setPausePace);
   ASSERT_TRUE(ready.session.sync(0.05));
-  EXPECT_TRUE(behavior.skip_situation.is_nothing());
-  EXPECT_TRUE(behavior.pause_trapper.is_nothing());
-  EXPECT_TRUE(behavior.pause_pace.is_nothing());
+  EXPECT_FALSE(behavior.skip_situation);
+  EXPECT_FALSE(behavior.pause_trapper);
+  EXPECT_FALSE(behavior.pause_pace);
 }
 
 TEST(Session, IgnoresUnknownMethodsAndMessagesOfTheWrongShape) {
@@ -194,13 +141,13 @@ TEST(Session, IgnoresUnknownMethodsAndMessagesOfTheWrongShape) {
   EXPECT_TRUE(ready.session.is_ready());
   const Behavior& behavior = ready.session.behavior();
   ASSERT_EQ(behavior.skip_blackboxes.size(), 1u);
-  EXPECT_EQ(behavior.skip_blackboxes[0]["file"], "a");
+  EXPECT_EQ(behavior.skip_blackboxes[0].file, "a");
   ASSERT_EQ(behavior.pause_breakpoints.size(), 1u);
-  EXPECT_EQ(behavior.pause_breakpoints[0]["line"], 3);
+  EXPECT_EQ(behavior.pause_breakpoints[0].line, 3);
   EXPECT_TRUE(behavior.scope_queue.empty());
   EXPECT_TRUE(behavior.watch_queue.empty());
   EXPECT_TRUE(behavior.repl_queue.empty());
-  EXPECT_TRUE(behavior.skip_situation.is_nothing());
+  EXPECT_FALSE(behavior.skip_situation);
 }
 
 // Settings apply in any state: this one comes before the handshake is even answered. The
@@ -224,7 +171,8 @@ TEST(Session, AppliesSettingsBeforeTheHandshakeAndDropsWithTheFrontend) {
   frontend.join();
   EXPECT_EQ(address, "/session/s2?");
   EXPECT_TRUE(prepared);
-  EXPECT_EQ(session.behavior().pause_pace["step_type"], "into");
+  ASSERT_TRUE(session.behavior().pause_pace);
+  EXPECT_EQ(session.behavior().pause_pace->step_type, "into");
   EXPECT_EQ(session.state(), Session::STATE_INIT);
   EXPECT_FALSE(session.modem().connected());
 }
@@ -241,7 +189,7 @@ TEST(Session, StopsAndRestarts) {
   EXPECT_EQ(ready.address, "/session/s1?k=v");
   EXPECT_TRUE(ready.session.is_ready());
   ASSERT_EQ(ready.session.behavior().pause_breakpoints.size(), 1u);
-  EXPECT_EQ(ready.session.behavior().pause_breakpoints[0]["line"], 9);
+  EXPECT_EQ(ready.session.behavior().pause_breakpoints[0].line, 9);
   EXPECT_TRUE(ready.session.behavior().skip_blackboxes.empty());
 
   ready.session.stop();

@@ -38,6 +38,25 @@ std::string urlencode(const std::map<std::string, Value>& args) {
   return query;
 }
 
+std::string uniqchars(std::string_view text) {
+  std::string letters;
+  for (const char c : text) {
+    if (letters.find(c) == std::string::npos) letters += c;
+  }
+  return letters;
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find(separator, start), text.size());
+    if (end > start) pieces.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return pieces;
+}
+
 Session::Session(SessionConfig config, IOStream stream)
     : config_(std::move(config)), modem_(std::move(stream)) {
   modem_.on("connect", [this](Args) { on_connect(); });
@@ -107,31 +126,31 @@ void Session::apply(const Message& message) {
     std::optional<ValueList> blackboxes = records(params["blackboxes"]);
     std::optional<ValueList> breakpoints = records(params["breakpoints"]);
     if (!blackboxes || !breakpoints) return;
-    behavior_.skip_blackboxes = std::move(*blackboxes);
-    behavior_.pause_breakpoints = std::move(*breakpoints);
+    behavior_.set_skip_blackboxes(*blackboxes);
+    behavior_.set_pause_breakpoints(*breakpoints);
     state_ = STATE_READY;
   } else if (name == request::setSkipSituation) {
-    behavior_.skip_situation = params;
+    behavior_.set_skip_situation(params);
   } else if (name == request::setSkipBlackBoxes) {
     if (std::optional<ValueList> blackboxes = records(params)) {
-      behavior_.skip_blackboxes = std::move(*blackboxes);
+      behavior_.set_skip_blackboxes(*blackboxes);
     }
   } else if (name == request::setPauseBreakpoints) {
     if (std::optional<ValueList> breakpoints = records(params)) {
-      behavior_.pause_breakpoints = std::move(*breakpoints);
+      behavior_.set_pause_breakpoints(*breakpoints);
     }
   } else if (name == request::setPauseTrapper) {
-    behavior_.pause_trapper = params;
+    behavior_.set_pause_trapper(params);
   } else if (name == request::setPausePace) {
-    behavior_.pause_pace = params;
+    behavior_.set_pause_pace(params);
   } else if (name == request::executeResume) {
     behavior_.execute_resume();
   } else if (name == request::queryScope) {
-    if (params.is_table()) behavior_.scope_queue.push_back(params);
+    if (params.is_table()) behavior_.query_scope(params);
   } else if (name == request::queryWatch) {
-    if (params.is_table()) behavior_.watch_queue.push_back(params);
+    if (params.is_table()) behavior_.query_watch(params);
   } else if (name == request::queryRepl) {
-    if (params.is_table()) behavior_.repl_queue.push_back(params);
+    if (params.is_table()) behavior_.query_repl(params);
   }
 }
 

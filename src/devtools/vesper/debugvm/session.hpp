@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "devtools/vesper/common/behavior.hpp"
 #include "devtools/vesper/common/io_stream.hpp"
 #include "devtools/vesper/common/message.hpp"
 #include "devtools/vesper/common/modem.hpp"
-#include "devtools/vesper/debugvm/behavior.hpp"
 #include "platform/value/value.hpp"
 
 namespace lanchuan::vesper {
@@ -28,6 +30,10 @@ struct SessionConfig {
 // Every pair as key, "=" and value, joined by "&". Nothing is escaped: the frontend reads the
 // address as the debugger has always written it.
 std::string urlencode(const std::map<std::string, Value>& args);
+// The letters of a text, each once, in order of first appearance.
+std::string uniqchars(std::string_view text);
+// The non-empty pieces of a text between occurrences of the separator.
+std::vector<std::string> split(std::string_view text, char separator);
 
 class Session {
  public:

@@ -19,6 +19,13 @@ LuaState::LuaState() : state_(luaL_newstate()) {
     luaL_requiref(state_, library.name, library.func, 1);
     lua_pop(state_, 1);
   }
+  // The texts' metatable is the whole state's: evaluated code may not reach it to leave
+  // something behind for later evaluations.
+  lua_pushliteral(state_, "");
+  lua_getmetatable(state_, -1);
+  lua_pushliteral(state_, "string");
+  lua_setfield(state_, -2, "__metatable");
+  lua_pop(state_, 2);
 }
 
 LuaState::~LuaState() { lua_close(state_); }

@@ -1,0 +1,188 @@
+#include "devtools/vesper/utils/tabson.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <lua.hpp>
+
+#include "platform/value/table.hpp"
+
+namespace lanchuan::vesper::tabson {
+namespace {
+
+Value make_node(std::string_view tag, Value arg = {}) {
+  TableRef node = make_record({{"tag", tag}});
+  if (!arg.is_nothing()) node->raw_set("arg", std::move(arg));
+  return node;
+}
+
+Value number_node(lua_State* state, int index) {
+  if (lua_isinteger(state, index)) {
+    return make_node("literal", static_cast<std::int64_t>(lua_tointeger(state, index)));
+  }
+  const double number = lua_tonumber(state, index);
+  if (std::isnan(number)) return make_node("special", "nan");
+  if (std::isinf(number)) return make_node("special", number > 0 ? "inf" : "-inf");
+  return make_node("literal", number);
+}
+
+Value description(Value root, TableRef refs, std::int64_t count, const Options& options) {
+  TableRef option = Table::make();
+  if (options.max_depth) option->raw_set("max_depth", *options.max_depth);
+  if (options.max_count) option->raw_set("max_count", *options.max_count);
+  return make_record({{"root", std::move(root)},
+                      {"refs", std::move(refs)},
+                      {"count", count},
+                      {"option", std::move(option)}});
+}
+
+// lua_status and the call info tell a coroutine's state, as the coroutine library would.
+std::string_view status_of(lua_State* state, lua_State* thread) {
+  if (thread == state) return "running";
+  switch (lua_status(thread)) {
+    case LUA_YIELD: return "suspended";
+    case LUA_OK: {
+      lua_Debug frame;
+      if (lua_getstack(thread, 0, &frame)) return "normal";
+      return lua_gettop(thread) == 0 ? "dead" : "suspended";
+    }
+    default: return "dead";
+  }
+}
+
+// The walk keeps its own list of what is still to describe instead of recursing, so that a
+// structure nested as deep as evaluated code cares to build costs neither the C++ stack nor the
+// script state's; the order in which references are met stays that of a depth-first walk.
+class Describer {
+ public:
+  Describer(lua_State* state, const Options& options) : state_(state), options_(options) {}
+
+  Value describe(const LuaValue& value) {
+    value.push(state_);
+    Value root = node_of(-1, 0);
+    lua_pop(state_, 1);
+    while (!pending_.empty()) {
+      Filling& filling = pending_.back();
+      if (filling.next == filling.children.size()) {
+        pending_.pop_back();
+        continue;
+      }
+      // Describing the child may add a filling and move this one.
+      Child child = std::move(filling.children[filling.next++]);
+      const int depth = filling.depth;
+      child.value.push(state_);
+      child.into->raw_set(child.field, node_of(-1, depth));
+      lua_pop(state_, 1);
+    }
+    return description(std::move(root), refs_, count_, options_);
+  }
+
+ private:
+  // A node still to be put into a record that has been made.
+  struct Child {
+    TableRef into;
+    std::string_view field;
+    LuaValue value;
+  };
+  struct Filling {
+    std::vector<Child> children;
+    std::size_t next = 0;
+    int depth = 0;  // of the children
+  };
+
+  Value node_of(int index, int depth) {
+    switch (lua_type(state_, index)) {
+      case LUA_TNONE:
+      case LUA_TNIL: return make_node("literal");
+      case LUA_TBOOLEAN:
+        return make_node("literal", static_cast<bool>(lua_toboolean(state_, index)));
+      case LUA_TNUMBER: return number_node(state_, index);
+      case LUA_TSTRING: {
+        std::size_t length = 0;
+        const char* text = lua_tolstring(state_, index, &length);
+        return make_node("literal", std::string(text, length));
+      }
+      default: break;
+    }
+    std::string identity = identity_of(state_, index);
+    if (refs_->holds(identity)) return make_node("reference", identity);
+    if (options_.max_depth && depth >= *options_.max_depth) {
+      return make_node("limit-depth", identity);
+    }
+    if (options_.max_count && count_ >= *options_.max_count) {
+      return make_node("limit-count", identity);
+    }
+    TableRef record = make_record({{"type", luaL_typename(state_, index)}});
+    refs_->raw_set(identity, record);
+    ++count_;
+    fill(index, record, depth + 1);
+    return make_node("reference", std::move(identity));
+  }
+
+  // Writes what the record holds at once, and lists the nodes that it is still to get.
+  void fill(int index, const TableRef& record, int depth) {
+    index = lua_absindex(state_, index);
+    Filling filling{.depth = depth};
+    switch (lua_type(state_, index)) {
+      case LUA_TFUNCTION: {
+        lua_Debug info;
+        lua_pushvalue(state_, index);
+        lua_getinfo(state_, ">S", &info);
+        const bool native = lua_iscfunction(state_, index);
+        record->raw_set("native", native);
+        if (!native) {
+          record->raw_set("file", info.source);
+          record->raw_set("line_begin", info.linedefined);
+          record->raw_set("line_end", info.lastlinedefined);
+        }
+        break;
+      }
+      case LUA_TTHREAD:
+        record->raw_set("status", status_of(state_, lua_tothread(state_, index)));
+        break;
+      case LUA_TTABLE: {
+        TableRef items = Table::make();
+        record->raw_set("items", items);
+        std::int64_t position = 0;
+        lua_pushnil(state_);
+        while (lua_next(state_, index)) {
+          TableRef item = Table::make();
+          items->raw_set(++position, item);
+          LuaValue value = LuaValue::pop(state_);
+          filling.children.push_back(
+              {.into = item, .field = "key", .value = LuaValue::at(state_, -1)});
+          filling.children.push_back({.into = item, .field = "value", .value = std::move(value)});
+        }
+        break;
+      }
+      default: break;
+    }
+    // Tables and userdata; another kind's metatable is shared by every value of the kind.
+    const int type = lua_type(state_, index);
+    if ((type == LUA_TTABLE || type == LUA_TUSERDATA) && lua_getmetatable(state_, index)) {
+      filling.children.push_back(
+          {.into = record, .field = "behaviour", .value = LuaValue::pop(state_)});
+    }
+    if (!filling.children.empty()) pending_.push_back(std::move(filling));
+  }
+
+  lua_State* state_;
+  const Options& options_;
+  TableRef refs_ = Table::make();
+  std::int64_t count_ = 0;
+  std::vector<Filling> pending_;
+};
+
+}  // namespace
+
+Value dump(const LuaValue& value, const Options& options) {
+  // A default handle belongs to no state and holds nil.
+  if (!value.state()) return description(make_node("literal"), Table::make(), 0, options);
+  return Describer(value.state(), options).describe(value);
+}
+
+}  // namespace lanchuan::vesper::tabson
