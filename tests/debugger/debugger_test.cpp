@@ -1,5 +1,6 @@
 // The debugger attached to the real game, with a frontend on loopback that a thread of the test
 // plays while the game runs on the test's own thread.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -363,6 +364,28 @@ TEST(Debugger, PausesOnStartAndAtTheGamesOwnPause) {
   EXPECT_EQ(at_pause["step"]["event"], "return");
   EXPECT_EQ(again["step"]["line"], at_pause["step"]["line"]) << "each later call pauses too";
   EXPECT_EQ(root(args[1])["arg"], "启动参数");
+}
+
+TEST(Debugger, HearsNothingInsideItsOwnMachineryAndNarrowsTheMaskToItsNeeds) {
+  GameDriver game;
+  Debugger debugger({.iostream = {.host = "127.0.0.1", .port = LoopbackPeer::unused_port()}});
+  EXPECT_EQ(debugger.mask(), "c") << "print forwarding alone";
+  debugger.session().behavior().set_pause_trapper(make_record({{"state", "all"}}));
+  const FrameScope own(CallFrame{.kind = FrameKind::native});
+  debugger.hook("line");
+  EXPECT_EQ(debugger.mask(), "c");
+  const FrameScope named("wait1", {}, std::source_location::current());
+  debugger.hook("line");
+  std::string letters = debugger.mask();
+  std::sort(letters.begin(), letters.end());
+  EXPECT_EQ(letters, "cr") << "the trapper hears returns";
+  debugger.session().behavior().set_pause_trapper({});
+  debugger.hook("line");
+  EXPECT_EQ(debugger.mask(), "c");
+
+  DebuggerConfig starting;
+  starting.pause_on_start = true;
+  EXPECT_EQ(Debugger(starting).mask(), "cr");
 }
 
 }  // namespace

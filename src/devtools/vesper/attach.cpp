@@ -1,5 +1,7 @@
 #include "devtools/vesper/attach.hpp"
 
+#include <fmt/format.h>
+
 #include "devtools/vesper/hostvm/probes.hpp"
 #include "devtools/vesper/rdebug/rdebug.hpp"
 #include "framework/runtime.hpp"
@@ -26,7 +28,12 @@ Debugger& attach(DebuggerConfig config, Args host_args, CallSite from) {
       [&] {
         // The hook comes in here, so that the first event it hears is the return of this call.
         rdebug::set_hook([&debugger](std::string_view event) {
-          debugger.hook(event);
+          // The hook runs inside the game's frames, some of them ending: nothing may escape it.
+          try {
+            debugger.hook(event);
+          } catch (const std::exception& error) {
+            GF::host().print(fmt::format("the debugger failed at {}: {}", event, error.what()));
+          }
           rdebug::set_mask(debugger.mask());
         });
         rdebug::set_mask(debugger.mask());
