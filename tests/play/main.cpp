@@ -60,7 +60,10 @@ int main(int argc, char** argv) {
   const auto level = player ? 主角().等级() : 0;
   fmt::print("route {} seed {}: {}\n", route, options.seed, outcome.won ? "won" : "lost");
   fmt::print("  {}\n", outcome.how);
-  fmt::print("  level {}, {} battles, game time {:.0f} min, wall time {:.1f} s\n", level,
-             player ? player->battles_fought : 0, game_ms / 60'000, wall_s);
+  fmt::print(
+      "  level {}, {} battles, game time {:.0f} min, wall time {:.1f} s ({:.0f} times real "
+      "time)\n",
+      level, player ? player->battles_fought : 0, game_ms / 60'000, wall_s,
+      wall_s > 0 ? game_ms / 1000 / wall_s : 0);
   return outcome.won ? 0 : 1;
 }

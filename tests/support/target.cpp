@@ -10,6 +10,22 @@
 namespace lanchuan {
 namespace {
 
+// Markup only comes between characters, so a text that reads as the words holds their first and
+// last characters as written: a quick test before the text is read.
+bool could_read(const Node& node, std::string_view words) {
+  if (words.empty()) return true;
+  const std::string& text = node.text();
+  const auto character_at = [&](std::size_t start) {
+    std::size_t end = start + 1;
+    while (end < words.size() && (static_cast<unsigned char>(words[end]) & 0xC0) == 0x80) ++end;
+    return words.substr(start, end - start);
+  };
+  std::size_t last = words.size() - 1;
+  while (last > 0 && (static_cast<unsigned char>(words[last]) & 0xC0) == 0x80) --last;
+  return text.find(character_at(0)) != std::string::npos &&
+         text.find(character_at(last)) != std::string::npos;
+}
+
 // Names and texts may hold a slash themselves, so the words are first tried whole.
 std::vector<NodeRef> nodes_meant(Node& root, std::string_view words) {
   std::vector<NodeRef> below = root.subtree();
@@ -21,7 +37,9 @@ std::vector<NodeRef> nodes_meant(Node& root, std::string_view words) {
     if (node->name() == words) found.push_back(node);
   }
   for (const NodeRef& node : below) {
-    if (node->kind() == NodeKind::text && plain_text(*node) == words) found.push_back(node);
+    if (node->kind() == NodeKind::text && could_read(*node, words) && plain_text(*node) == words) {
+      found.push_back(node);
+    }
   }
   const std::size_t slash = words.find('/');
   if (slash == std::string_view::npos) return found;
@@ -108,6 +126,13 @@ Point Target::aim(Engine& engine) const {
 }
 
 std::string plain_text(const Node& node) {
+  // Most texts hold neither markup nor control characters, and then read as they are written:
+  // the player asks for them many times a frame.
+  const std::string& text = node.text();
+  if (std::ranges::none_of(text,
+                           [](char c) { return c == '[' || (c >= 0 && c < 0x20) || c == 0x7f; })) {
+    return text;
+  }
   std::u32string codes;
   for (const Character& character : read_markup(node.text())) {
     if (character.code != line_break) codes += character.code;
