@@ -15,6 +15,7 @@ pkg_check_modules(GIT REQUIRED IMPORTED_TARGET libgit2)
 pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.4)
 
 pkg_check_modules(PAINT REQUIRED IMPORTED_TARGET cairo fontconfig)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng16)
 find_library(LAME_LIBRARY mp3lame REQUIRED)
 find_package(Threads REQUIRED)
 

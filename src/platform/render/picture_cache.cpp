@@ -41,6 +41,11 @@ void PictureCache::make_room(std::size_t needed) {
   }
 }
 
+bool PictureCache::holds(ResourceId id) const {
+  const auto first = entries_.lower_bound({id, 0});
+  return first != entries_.end() && first->first.first == id;
+}
+
 void PictureCache::clear() {
   entries_.clear();
   bytes_ = 0;

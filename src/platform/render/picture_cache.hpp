@@ -31,6 +31,9 @@ class PictureCache {
   // Null for a picture that is missing or broken.
   const Picture* find(Images& images, ResourceId id, int halvings);
 
+  // Whether the picture is held at any size.
+  bool holds(ResourceId id) const;
+
   void clear();
   std::size_t bytes() const { return bytes_; }
 

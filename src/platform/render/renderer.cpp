@@ -2,6 +2,8 @@
 
 #include "platform/engine.hpp"
 #include "platform/node/draw_order.hpp"
+#include "platform/node/frame_player.hpp"
+#include "platform/resource/images.hpp"
 
 namespace lanchuan {
 
@@ -10,6 +12,7 @@ void Renderer::draw(Engine& engine, PixelSize window) {
     stage_ = engine.stage();
     pictures_.clear();
     atlas_.clear();
+    prefetched_.clear();
   }
   const Node& stage = *engine.stage();
   const Letterbox letterbox(stage.size(), window);
@@ -17,11 +20,33 @@ void Renderer::draw(Engine& engine, PixelSize window) {
   const Clip whole_stage({0, 1.0 * letterbox.size.width, 0, 1.0 * letterbox.size.height});
 
   pictures_.begin_frame();
+  prefetch_new_pictures(engine);
   canvas_.begin(window, letterbox);
   const Pen pen{.transform = {.xx = stage_scale_.x, .yy = stage_scale_.y}, .clip = &whole_stage};
   draw_subtree(stage, pen);
   page_painter_.paint(engine, pen);
   canvas_.flush();
+}
+
+void Renderer::prefetch_new_pictures(Engine& engine) {
+  std::vector<ResourceId> wanted;
+  const auto look = [&](const auto& self, const Node& node) -> void {
+    if (!node.visible()) return;
+    std::optional<ResourceId> id = node.img();
+    if (node.frame_player()) {
+      const Frame* frame = node.frame_player()->frame();
+      id = frame ? std::optional(frame->picture) : std::nullopt;
+    }
+    // Each at most once: a picture that is never drawn, such as one wholly transparent, must not
+    // be decoded again every frame.
+    if (id && !node.effect() && !pictures_.holds(*id) && prefetched_.insert(*id).second) {
+      wanted.push_back(*id);
+    }
+    for (const NodeRef& child : node.children()) self(self, *child);
+  };
+  look(look, *engine.stage());
+  // One picture alone is decoded where it is drawn.
+  if (wanted.size() >= 2) engine.images().prefetch(wanted);
 }
 
 void Renderer::draw_subtree(const Node& node, Pen pen) {

@@ -1,6 +1,8 @@
 // Draws an engine's node tree with OpenGL ES 2, into whatever surface its context has.
 #pragma once
 
+#include <set>
+
 #include "platform/render/page_painter.hpp"
 #include "platform/render/text_painter.hpp"
 
@@ -21,6 +23,8 @@ class Renderer {
   std::size_t glyph_count() const { return atlas_.glyph_count(); }
 
  private:
+  // Decodes side by side the pictures that this frame shows for the first time.
+  void prefetch_new_pictures(Engine& engine);
   void draw_subtree(const Node& node, Pen pen);
   void draw_own_content(const Node& node, const Pen& pen);
   void draw_children(const Node& node, Pen pen);
@@ -32,6 +36,8 @@ class Renderer {
   TextPainter text_painter_{canvas_, atlas_, picture_painter_};
   PagePainter page_painter_{canvas_, atlas_, picture_painter_};
 
+  // The pictures handed to the prefetch since the stage came.
+  std::set<ResourceId> prefetched_;
   // Tells one engine from the next, which may come to lie at the same address.
   std::weak_ptr<Node> stage_;
   Point stage_scale_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "platform/node/geometry.hpp"
 #include "platform/resource/bitmap.hpp"
@@ -39,6 +40,9 @@ class Images {
 
   // Decodes the file anew: whoever draws the picture keeps it.
   std::optional<Bitmap> load(ResourceId id);
+  // Decodes these side by side, each on a thread of its own, for the loads that follow: a new
+  // place brings several large pictures at once. What no load takes goes with the next prefetch.
+  void prefetch(const std::vector<ResourceId>& ids);
 
   void set_grid9(ResourceId id, const Insets& insets);
   std::optional<Insets> grid9_of(ResourceId id) const;
@@ -48,6 +52,7 @@ class Images {
   bool has_plain_image_ = false;
   std::map<ResourceId, std::optional<PixelRect>> extents_;
   std::map<ResourceId, Insets> grids_;
+  std::map<ResourceId, std::optional<Bitmap>> prefetched_;
 };
 
 }  // namespace lanchuan

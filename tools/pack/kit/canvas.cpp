@@ -2,15 +2,41 @@
 #include "kit/canvas.hpp"
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
 #include <stdexcept>
 
-#include <cairo.h>
+#include <png.h>
 
 namespace lanchuan::pack {
 namespace {
 
 int to_whole_pixels(double length) {
   return static_cast<int>(std::lround(length * pixels_per_unit));
+}
+
+// libpng leaves by a long jump when it fails, so nothing here owns anything.
+bool encode_png(std::FILE* out, int width, int height, bool opaque, const std::uint8_t* bytes) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, out);
+  png_set_IHDR(png, info, width, height, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // One cheap filter on every row: the game decodes these while a place opens, and the files'
+  // size matters less than the time to read them.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_write_info(png, info);
+  const std::size_t row = static_cast<std::size_t>(width) * (opaque ? 3 : 4);
+  for (int y = 0; y < height; ++y) png_write_row(png, bytes + y * row);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
 }
 
 }  // namespace
@@ -164,21 +190,27 @@ void Canvas::save_png(const std::filesystem::path& file) const {
   const auto byte = [](float channel) {
     return static_cast<std::uint32_t>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F);
   };
-  std::vector<std::uint32_t> words;
-  words.reserve(pixels_.size());
+  const bool opaque =
+      std::ranges::all_of(pixels_, [&](const Pixel& p) { return byte(p.a) == 255; });
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(pixels_.size() * (opaque ? 3 : 4));
   for (const Pixel& p : pixels_) {
-    const auto channel = [&](float value) { return byte(std::min(value, p.a)); };
-    words.push_back(byte(p.a) << 24 | channel(p.r) << 16 | channel(p.g) << 8 | channel(p.b));
+    // Premultiplied bytes first, and then divided out again, so that a colour never outshines
+    // its own alpha.
+    const std::uint32_t alpha = byte(p.a);
+    for (const float value : {p.r, p.g, p.b}) {
+      const std::uint32_t premultiplied = byte(std::min(value, p.a));
+      bytes.push_back(alpha == 0 ? 0 : (premultiplied * 255 + alpha / 2) / alpha);
+    }
+    if (!opaque) bytes.push_back(static_cast<std::uint8_t>(alpha));
   }
-  const bool opaque = std::ranges::all_of(words, [](auto word) { return word >> 24 == 0xFF; });
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(words.data()),
-      opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, all_.right, all_.bottom, all_.right * 4);
-  const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
-  cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error(file.string() + ": " + cairo_status_to_string(status));
+
+  const std::unique_ptr<std::FILE, decltype(&std::fclose)> out(std::fopen(file.c_str(), "wb"),
+                                                               &std::fclose);
+  if (!out || !encode_png(out.get(), all_.right, all_.bottom, opaque, bytes.data())) {
+    throw std::runtime_error(file.string() + ": the picture could not be written");
   }
+  if (std::fflush(out.get()) != 0) throw std::runtime_error(file.string() + ": cannot be written");
 }
 
 }  // namespace lanchuan::pack
