@@ -57,13 +57,21 @@ Coverage::Coverage(const Bitmap& bitmap)
     : columns_((bitmap.width + tile - 1) / tile),
       rows_((bitmap.height + tile - 1) / tile),
       tile_shows_(static_cast<std::size_t>(columns_) * rows_) {
+  // A row at a time, a tile's width at a time: this runs over every pixel of every new picture.
+  std::uint8_t all = 255;
   for (int y = 0; y < bitmap.height; ++y) {
-    for (int x = 0; x < bitmap.width; ++x) {
-      const std::uint8_t alpha = bitmap.rgba[offset_of(bitmap, x, y) + 3];
-      tile_shows_[y / tile * columns_ + x / tile] |= alpha;
-      opaque_ &= alpha == 255;
+    const std::uint8_t* alpha = &bitmap.rgba[offset_of(bitmap, 0, y) + 3];
+    std::uint8_t* shows = &tile_shows_[static_cast<std::size_t>(y / tile) * columns_];
+    for (int left = 0; left < bitmap.width; left += tile) {
+      std::uint8_t any = 0;
+      for (int x = left; x < std::min(left + tile, bitmap.width); ++x, alpha += 4) {
+        any |= *alpha;
+        all &= *alpha;
+      }
+      shows[left / tile] |= any;
     }
   }
+  opaque_ = all == 255;
 }
 
 std::optional<PixelRect> Coverage::trim(const PixelRect& part, int rim) const {

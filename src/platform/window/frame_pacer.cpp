@@ -7,14 +7,13 @@
 namespace lanchuan {
 namespace {
 
-constexpr std::chrono::nanoseconds frame_period{1'000'000'000 / 60};
 constexpr double slowest_frame_ms = 100;
 
 }  // namespace
 
 double FramePacer::wait() {
   // Late frames are not made up for.
-  due_ = std::max(due_ + frame_period, std::chrono::steady_clock::now());
+  due_ = std::max(due_ + period, std::chrono::steady_clock::now());
   std::this_thread::sleep_until(due_);
   const auto now = std::chrono::steady_clock::now();
   const std::chrono::duration<double, std::milli> elapsed = now - std::exchange(last_, now);
