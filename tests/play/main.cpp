@@ -1,13 +1,15 @@
 // Plays the game through without a window and says how it went:
 //
-//   lanchuan_play --route short --seed 1 [--shots DIR]
+//   lanchuan_play --route short --seed 1 [--shots DIR] [--draw yes]
 //
 // The exit status is 0 only when the route reached its end with no error of the game's.
 #include <chrono>
 #include <iostream>
 #include <string>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <sys/resource.h>
 
 #include "framework/gf.hpp"
 #include "play/routes.hpp"
@@ -15,7 +17,8 @@
 
 namespace {
 
-constexpr std::string_view usage = "usage: lanchuan_play --route short --seed N [--shots DIR]\n";
+constexpr std::string_view usage =
+    "usage: lanchuan_play --route short --seed N [--shots DIR] [--draw yes]\n";
 
 }  // namespace
 
@@ -32,6 +35,8 @@ int main(int argc, char** argv) {
         options.seed = static_cast<std::uint32_t>(std::stoul(value));
       } else if (word == "--shots") {
         options.shots = value;
+      } else if (word == "--draw") {
+        options.draw = value == "yes";
       } else {
         throw std::invalid_argument(word);
       }
@@ -65,5 +70,13 @@ int main(int argc, char** argv) {
       "time)\n",
       level, player ? player->battles_fought : 0, game_ms / 60'000, wall_s,
       wall_s > 0 ? game_ms / 1000 / wall_s : 0);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  fmt::print("  peak memory {:.0f} MiB{}", static_cast<double>(usage.ru_maxrss) / 1024,
+             options.draw ? ", drawn" : "");
+  if (player && !player->resident_mib_by_hour.empty()) {
+    fmt::print("; at each hour {:.0f} MiB", fmt::join(player->resident_mib_by_hour, ", "));
+  }
+  fmt::print("\n");
   return outcome.won ? 0 : 1;
 }

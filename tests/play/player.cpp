@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "framework/gf.hpp"
 #include "script/01_data/events.hpp"
@@ -47,7 +49,8 @@ double average_power(std::string_view tooltip) {
 
 }  // namespace
 
-Player::Player(const Options& options) : game({.seed = options.seed}), options_(options) {
+Player::Player(const Options& options)
+    : game({.seed = options.seed, .draw = options.draw}), options_(options) {
   if (!options_.shots.empty()) std::filesystem::create_directories(options_.shots);
 }
 
@@ -317,6 +320,19 @@ void Player::check() {
   }
   if (game.has_quit()) throw Failure("the game quit");
   remember_progress();
+  const double hours = GF::host().clock.game_time() / 3'600'000;
+  if (hours >= static_cast<double>(resident_mib_by_hour.size() + 1)) {
+    resident_mib_by_hour.push_back(resident_mib());
+  }
+}
+
+double resident_mib() {
+  long pages = 0, resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 void Player::remember_progress() {

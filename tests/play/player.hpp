@@ -40,6 +40,7 @@ class Player {
   struct Options {
     std::uint32_t seed = 1;
     std::filesystem::path shots;  // empty: no pictures
+    bool draw = false;            // every frame, at 1280 × 960
   };
 
   explicit Player(const Options& options);
@@ -80,6 +81,8 @@ class Player {
 
   GameDriver game;
   int battles_fought = 0, losses = 0;
+  // The resident memory at the end of each hour of game time.
+  std::vector<double> resident_mib_by_hour;
 
  private:
   void remember_progress();
@@ -94,5 +97,8 @@ class Player {
   std::string pictured_place_;
   std::string tab_ = "拳";
 };
+
+// Of this process, now.
+double resident_mib();
 
 }  // namespace lanchuan::play

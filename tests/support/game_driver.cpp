@@ -53,11 +53,17 @@ std::string error_report(const std::vector<std::string>& errors) {
 }  // namespace
 
 struct GameDriver::Session {
-  explicit Session(const GameSetup& setup) : host(setup) {}
+  explicit Session(const GameSetup& setup) : host(setup), draws(setup.draw) {}
 
   void frame() {
     if (game.has_quit()) throw PlayError("the game has quit");
     game.frame(frame_ms);
+    if (draws) drawn().draw(game.engine());
+  }
+
+  Offscreen& drawn() {
+    if (!offscreen) offscreen = std::make_unique<Offscreen>(screenshot_width, screenshot_height);
+    return *offscreen;
   }
 
   // Before the game, whose end unwinds the scripts that still wait.
@@ -67,6 +73,7 @@ struct GameDriver::Session {
   Gestures player{game.engine(), [this] { frame(); }};
   // Made at the first screenshot: most games are never drawn.
   std::unique_ptr<Offscreen> offscreen;
+  bool draws;
 };
 
 GameDriver::GameDriver(const GameSetup& setup) : session_(std::make_unique<Session>(setup)) {
@@ -127,10 +134,8 @@ std::string GameDriver::text(const Target& target) const {
 }
 
 GameDriver& GameDriver::screenshot(const std::filesystem::path& file) {
-  std::unique_ptr<Offscreen>& offscreen = session_->offscreen;
-  if (!offscreen) offscreen = std::make_unique<Offscreen>(screenshot_width, screenshot_height);
   engine().settle();
-  if (!save_png(offscreen->render(engine()), file))
+  if (!save_png(session_->drawn().render(engine()), file))
     throw PlayError("cannot write " + file.string());
   return *this;
 }

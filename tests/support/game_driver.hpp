@@ -20,6 +20,8 @@ struct GameSetup {
   std::uint32_t seed = 1;
   // Runs before the game boots: to put a save into the writable area, or name other resources.
   std::function<void(TestHost&)> prepare;
+  // Draws every frame at 1280 × 960, as the window would, to measure what drawing costs.
+  bool draw = false;
 };
 
 class GameDriver {
