@@ -139,6 +139,10 @@ for ((deadline = SECONDS + patience; SECONDS < deadline; )); do
   shoot
   if holds "$(differs $shelves)" '<' 0.02 && holds "$(differs $doorway)" '<' 0.02; then
     holds "$(differs $dialogue)" '>' 0.1 || fail "the prologue opens without its dialogue"
+    # A build with the sanitizers reports on the game's own output.
+    if grep -Eq 'Sanitizer|runtime error:' "$work/game.log"; then
+      fail "the sanitizers reported: $(cat "$work/game.log")"
+    fi
     if grep -rqs ',ERROR,' "$work/data/lanchuan/log"; then
       fail "the game logged errors: $(grep -rh ',ERROR,' "$work/data/lanchuan/log")"
     fi
