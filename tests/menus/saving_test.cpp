@@ -1,3 +1,10 @@
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "framework/save/snapshot.hpp"
 #include "menus/menu_rig.hpp"
 #include "platform/host/compression.hpp"
@@ -119,6 +126,94 @@ TEST(Saving, ARestClosesThePageAndFreesTheButtons) {
   EXPECT_FALSE(game.shows("存档界面"));
   game.click("人物");
   EXPECT_TRUE(game.shows("人物界面"));
+}
+
+// Her silver in a slot's save.
+std::int64_t silver_in(const SaveSlot& slot) {
+  if (slot.savedata.is_nothing()) return -1;
+  const Value heroine = slot.savedata[1]["o_base"][GameRecord::id]["主角"];
+  return heroine["银两"].exact_integer().value_or(-1);
+}
+
+// Saves into the first slot through the open save page, each time with a tael more than the last,
+// and says so on `told` after the first, until it is killed. It never returns.
+[[noreturn]] void save_until_killed(MenuRig& game, std::int64_t silver, int told) {
+  try {
+    for (bool first = true;; first = false) {
+      通用_变更人物属性(属性::银两, 方式::设为, static_cast<double>(++silver));
+      game.click("存档一");
+      if (first && ::write(told, "s", 1) != 1) break;
+    }
+  } catch (...) {
+  }
+  // Only a kill may end it; the parent counts anything else as a failure.
+  ::_exit(1);
+}
+
+struct Survivor {
+  std::string bytes;
+  std::int64_t silver = 0;
+};
+
+// Kills a game many times at random moments while it saves, and after each kill checks that the
+// slot holds the save from before it or one made since, whole. Answers the last.
+Survivor saves_that_survive_kills() {
+  MenuRig game;
+  game.begin_game().click("存档").click("存档一");
+  const std::filesystem::path slot = game.host().files.path(slot_path(1));
+  std::int64_t silver = silver_in(read_slot(1));
+  std::mt19937 random(7);
+  int cut_short = 0;
+
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int told[2];
+    EXPECT_EQ(::pipe(told), 0);
+    const pid_t saver = ::fork();
+    if (saver == 0) save_until_killed(game, silver, told[1]);
+    ::close(told[1]);
+    // A kill of -1 would reach every process that it may.
+    if (saver < 0) {
+      ::close(told[0]);
+      ADD_FAILURE() << "cannot fork";
+      break;
+    }
+    char word = 0;
+    const bool began = ::read(told[0], &word, 1) == 1;
+    ::close(told[0]);
+    // Any moment within the next few saves.
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 30'000));
+    ::kill(saver, SIGKILL);
+    int status = 0;
+    ::waitpid(saver, &status, 0);
+    if (!began || !WIFSIGNALED(status)) {
+      ADD_FAILURE() << "the saver failed by itself";
+      break;
+    }
+
+    const SaveSlot saved = read_slot(1);
+    EXPECT_EQ(saved.state, SaveSlot::State::read);
+    EXPECT_GT(silver_in(saved), silver) << "the save made before the kill came back";
+    silver = std::max(silver, silver_in(saved));
+
+    // A temporary left behind is a write that the kill cut short.
+    for (const auto& entry : std::filesystem::directory_iterator(slot.parent_path())) {
+      if (entry.path() == slot) continue;
+      ++cut_short;
+      std::filesystem::remove(entry.path());
+    }
+  }
+  // Else no kill came at the moment that matters, and the test proved nothing.
+  EXPECT_GT(cut_short, 0);
+  return {game.host().files.read(slot_path(1)).value_or(""), silver};
+}
+
+TEST(Saving, KillingTheGameWhileItSavesLeavesTheOldSaveOrTheNew) {
+  const Survivor last = saves_that_survive_kills();
+  MenuRig game;
+  put_in_slot(1, last.bytes);
+  game.click("风起云涌").click("存档一").run_until_shown("主界面");
+  EXPECT_EQ(主角().银两(), last.silver);
 }
 
 }  // namespace
