@@ -317,6 +317,12 @@ void Player::check() {
   }
   if (game.has_quit()) throw Failure("the game quit");
   remember_progress();
+  // Whatever the onlooker does passes here too, and is not looked on again.
+  if (options_.onlooker && !looking_on_) {
+    looking_on_ = true;
+    options_.onlooker(*this);
+    looking_on_ = false;
+  }
 }
 
 void Player::remember_progress() {

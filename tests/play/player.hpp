@@ -40,6 +40,8 @@ class Player {
   struct Options {
     std::uint32_t seed = 1;
     std::filesystem::path shots;  // empty: no pictures
+    // Looks on after each of her actions, as someone beside her would; it may act itself.
+    std::function<void(Player&)> onlooker;
   };
 
   explicit Player(const Options& options);
@@ -93,6 +95,7 @@ class Player {
   bool in_battle_ = false;
   std::string pictured_place_;
   std::string tab_ = "拳";
+  bool looking_on_ = false;
 };
 
 }  // namespace lanchuan::play
