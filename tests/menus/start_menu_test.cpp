@@ -25,6 +25,20 @@ TEST(StartMenu, MakesAHeroineAndStartsThePrologue) {
   EXPECT_FALSE(game.shows("v_game_start"));
 }
 
+// Each field takes two characters, but the two join into her name: "[b" and "r]" made a line
+// break of it, and "[0" and "4]" a style code, in the status bar and in every line she spoke.
+TEST(StartMenu, BracketsInHerNamesAreShownAsTyped) {
+  for (const auto& [surname, given_name, shown] :
+       {std::tuple{"[b", "r]", "［br］"}, {"[0", "4]", "［04］"}}) {
+    MenuRig game;
+    game.episode = [] { 对话系统_显示主角对话("在下[姓名]。"); };
+    game.click("初入江湖").click("姓名_姓").type(surname).click("姓名_名").type(given_name);
+    game.click("确定属性").run_until_shown("主界面");
+    EXPECT_EQ(game.text("主界面/姓名"), shown);
+    EXPECT_TRUE(game.shows(std::string("在下") + shown + "。"));
+  }
+}
+
 TEST(StartMenu, NoClickReachesAButtonThatIsCovered) {
   MenuRig game;
   game.click("初入江湖").click_at(395, 360);
