@@ -28,6 +28,7 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <ranges>
 #include <set>
 #include <thread>
 
@@ -246,8 +247,9 @@ class Life {
     } else {
       click_something();
     }
-    // Now and then she looks away for a while.
-    pause(chance() < 0.02 ? 2'000 + any(10'000) : 100 + any(700));
+    // Now and then she looks away for a while, and now and then she clicks twice in a row.
+    const double wait = chance();
+    pause(wait < 0.02 ? 2'000 + any(10'000) : wait < 0.15 ? GameDriver::frame_ms : 100 + any(700));
   }
 
   // Mostly what the screens offer; the status bar, always there, less often.
@@ -457,13 +459,17 @@ Outcome play_random(const Player::Options& options, double hours) {
   Watchdog watchdog;
   watchdog.life("the short route");
   std::mt19937 random(options.seed);
-  const std::vector<RouteSave> route_saves = saves_along_the_short_route(options.seed, watchdog);
+  std::vector<RouteSave> route_saves;
+  try {
+    route_saves = saves_along_the_short_route(options.seed, watchdog);
+  } catch (const std::exception& failure) {
+    return {.won = false, .how = fmt::format("along the short route: {}", failure.what())};
+  }
 
   const double total_ms = hours * 3'600'000;
   double played_ms = 0;
-  int lives = 0, closed = 0, saves = 0, loads = 0, quits = 0;
+  int lives = 0, closed = 0, from_saves = 0, saves = 0, loads = 0, quits = 0;
   std::array<std::optional<std::string>, slots> slot_files;
-  std::map<std::string, int> starts;
   std::set<std::string> places;
   while (played_ms < total_ms) {
     ++lives;
@@ -471,30 +477,38 @@ Outcome play_random(const Player::Options& options, double hours) {
         !route_saves.empty() && std::uniform_real_distribution<double>(0, 1)(random) < from_a_save
             ? &route_saves[random() % route_saves.size()]
             : nullptr;
-    ++starts[start ? start->place : "the title"];
+    from_saves += start != nullptr;
     watchdog.life(fmt::format("life {}", lives));
-    Life life(random, static_cast<std::uint32_t>(random()), watchdog);
-    life.put_slot_files(slot_files);
+    std::optional<Life> life;
     try {
-      if (life.play(total_ms - played_ms, start) == Life::End::closed) ++closed;
+      life.emplace(random, static_cast<std::uint32_t>(random()), watchdog);
+      life->put_slot_files(slot_files);
+      if (life->play(total_ms - played_ms, start) == Life::End::closed) ++closed;
     } catch (const std::exception& failure) {
       return {
           .won = false,
           .how = fmt::format("life {} (after {:.1f} h), from {}: {}", lives, played_ms / 3'600'000,
                              start ? start->place : "the title", failure.what())};
     }
-    played_ms += life.played_ms();
-    slot_files = life.slot_files();
-    saves += life.saves, loads += life.loads, quits += life.quits;
-    places.insert(life.places.begin(), life.places.end());
+    played_ms += life->played_ms();
+    slot_files = life->slot_files();
+    saves += life->saves, loads += life->loads, quits += life->quits;
+    places.insert(life->places.begin(), life->places.end());
   }
-  return {.won = true,
-          .how = fmt::format("{:.1f} h over {} lives ({} closed by her, {} from saves along the "
-                             "short route, of {}); she saved {} times, loaded {}, went back to "
-                             "the title {}; {} places: {}",
-                             played_ms / 3'600'000, lives, closed, lives - starts["the title"],
-                             route_saves.size(), saves, loads, quits, places.size(),
-                             fmt::join(places, " "))};
+  std::map<std::string, int> saved_in;
+  for (const RouteSave& save : route_saves) ++saved_in[save.place];
+  return {
+      .won = true,
+      .how = fmt::format(
+          "{:.1f} h over {} lives, {} of them ended by her closing the game, {} begun from saves "
+          "along the short route\n  she saved {} times, loaded {} times and went back to the "
+          "title {} times\n  the saves along the short route: {}\n  she was in {} places: {}",
+          played_ms / 3'600'000, lives, closed, from_saves, saves, loads, quits,
+          fmt::join(saved_in | std::views::transform([](const auto& place) {
+                      return fmt::format("{} ×{}", place.first, place.second);
+                    }),
+                    ", "),
+          places.size(), fmt::join(places, " "))};
 }
 
 }  // namespace lanchuan::play
