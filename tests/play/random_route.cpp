@@ -234,7 +234,7 @@ class Life {
     } else if (roll < 0.78) {
       turn_the_wheel();
     } else if (roll < 0.81) {
-      const Point at = random_point();
+      const Point at = somewhere();
       act(fmt::format("points at ({:.0f}, {:.0f})", at.x, at.y), [&] { game_.hover(at); });
     } else if (roll < 0.83) {
       drag_something();
@@ -299,17 +299,39 @@ class Life {
   }
 
   void turn_the_wheel() {
-    const Point at = random_point();
+    const Point at = somewhere();
     const int steps = (1 + any(3)) * (chance() < 0.5 ? 1 : -1);
     act(fmt::format("turns the wheel {} at ({:.0f}, {:.0f})", steps, at.x, at.y),
         [&] { game_.wheel(at, steps); });
   }
 
   void drag_something() {
-    const Point from = random_point();
+    const Point from = somewhere();
     const Point by{static_cast<double>(any(400) - 200), static_cast<double>(any(400) - 200)};
-    act(fmt::format("drags from ({:.0f}, {:.0f}) by ({:.0f}, {:.0f})", from.x, from.y, by.x, by.y),
-        [&] { game_.drag(from, by); });
+    if (chance() < 0.8) {
+      return act(fmt::format("drags from ({:.0f}, {:.0f}) by ({:.0f}, {:.0f})", from.x, from.y,
+                             by.x, by.y),
+                 [&] { game_.drag(from, by); });
+    }
+    // Out of the window, where the button goes up unseen.
+    const Point out{from.x + by.x, -20};
+    act(fmt::format("drags from ({:.0f}, {:.0f}) out of the window", from.x, from.y), [&] {
+      game_.player().perform(
+          {ButtonPressed{from}, PointerMoved{{from.x + by.x / 2, from.y / 2}}, PointerLeft{}});
+      game_.player().perform({ButtonReleased{out}});
+    });
+  }
+
+  // Mostly over something that takes the pointer, which need not be on top.
+  Point somewhere() {
+    if (chance() < 0.4) return random_point();
+    std::vector<NodeRef> nodes;
+    for (const NodeRef& node : game_.engine().stage()->subtree()) {
+      if (node->is_shown() && node->mouseEnabled()) nodes.push_back(node);
+    }
+    if (nodes.empty()) return random_point();
+    const Node& node = *nodes[static_cast<std::size_t>(any(static_cast<int>(nodes.size())))];
+    return node.to_stage()({node.width() * chance(), node.height() * chance()});
   }
 
   bool reachable(const Target& target) {
