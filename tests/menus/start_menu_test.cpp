@@ -101,5 +101,25 @@ TEST(Quitting, LeavesNothingOfTheStoryOverTheTitle) {
   EXPECT_EQ(game.text("姓名_姓"), "叶");
 }
 
+// Asked while she names something, the question was drawn beneath the input box, unseen, while
+// its buttons still took clicks through the box.
+TEST(Quitting, TheQuestionStandsAboveTheInputBox) {
+  MenuRig game;
+  std::string name;
+  game.episode = [&] { name = 通知系统_显示输入框并等待("自创门派", 4); };
+  game.begin_game().click("主界面/退出");
+  const auto hit_at_the_centre_of = [&](const char* target) {
+    const NodeRef node = game.node(target);
+    const NodeRef hit =
+        game.engine().input().hit_test(node->to_stage()({node->width() / 2, node->height() / 2}));
+    return hit ? path_of(*hit) : "nothing";
+  };
+  EXPECT_EQ(hit_at_the_centre_of("提示框/取消"), "v_notification/提示框/按钮组/取消");
+  EXPECT_EQ(hit_at_the_centre_of("输入框/输入"), "v_notification/提示框/透明遮挡");
+
+  game.click("提示框/取消").click("输入框/输入").type("澜川").click("输入框/确定");
+  EXPECT_EQ(name, "澜川");
+}
+
 }  // namespace
 }  // namespace lanchuan

@@ -371,8 +371,8 @@ class Life {
       click_named("v_game_over/重新开始");
     } else if (reachable("主界面/退出")) {
       click_named("主界面/退出");
-      if (!reachable("v_notification/确定")) fail("退出 asked nothing");
-      click_named("v_notification/确定");
+      if (!reachable("提示框/确定")) fail("退出 brought no question that she could answer");
+      click_named("提示框/确定");
     } else {
       return false;
     }
