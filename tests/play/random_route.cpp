@@ -21,7 +21,6 @@
 //    more than two: a watchdog then ends the process, since a hang must be reported, not waited
 //    out.
 #include <array>
-#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -98,10 +97,6 @@ struct RouteSave {
 class Watchdog {
  public:
   Watchdog() : thread_([this](std::stop_token stop) { watch(stop); }) {}
-  ~Watchdog() {
-    thread_.request_stop();
-    wake_.notify_all();
-  }
 
   void step(std::string what) {
     const std::scoped_lock lock(mutex_);
@@ -117,8 +112,9 @@ class Watchdog {
  private:
   void watch(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    while (!stop.stop_requested()) {
-      wake_.wait_for(lock, std::chrono::seconds(5));
+    // Nothing wakes it but the time and the end of the route.
+    const auto never = [] { return false; };
+    while (!wake_.wait_for(lock, stop, std::chrono::seconds(5), never) && !stop.stop_requested()) {
       const auto now = Clock::now();
       const char* late = now - step_began_ > longest_step   ? "a step has taken two minutes"
                          : now - life_began_ > longest_life ? "a life has taken twenty minutes"
@@ -131,7 +127,7 @@ class Watchdog {
   }
 
   std::mutex mutex_;
-  std::condition_variable wake_;
+  std::condition_variable_any wake_;
   Clock::time_point step_began_ = Clock::now(), life_began_ = step_began_;
   std::string what_ = "the start";
   std::jthread thread_;
@@ -171,8 +167,6 @@ class Life {
 
   Life(std::mt19937& random, std::uint32_t seed, Watchdog& watchdog)
       : random_(random), game_({.seed = seed}), watchdog_(watchdog) {}
-
-  TestHost& host() { return game_.host(); }
 
   // Plays until she closes the game or the time is up; raises a Failure for a fault.
   End play(double until_ms, const RouteSave* start) {
@@ -272,9 +266,7 @@ class Life {
   }
 
   void click_at(Point at) {
-    const NodeRef hit = game_.engine().input().hit_test(at);
-    const std::string what = hit ? path_of(*hit) : "nothing";
-    asked_to_close_ = what.find("封剑归隐") != std::string::npos;
+    const std::string what = press_at(at);
     act(fmt::format("clicks {} at ({:.0f}, {:.0f})", what, at.x, at.y), [&] { game_.click(at); });
   }
 
@@ -307,6 +299,7 @@ class Life {
 
   void drag_something() {
     const Point from = somewhere();
+    press_at(from);
     const Point by{static_cast<double>(any(400) - 200), static_cast<double>(any(400) - 200)};
     if (chance() < 0.8) {
       return act(fmt::format("drags from ({:.0f}, {:.0f}) by ({:.0f}, {:.0f})", from.x, from.y,
@@ -320,6 +313,15 @@ class Life {
           {ButtonPressed{from}, PointerMoved{{from.x + by.x / 2, from.y / 2}}, PointerLeft{}});
       game_.player().perform({ButtonReleased{out}});
     });
+  }
+
+  // What the button goes down on. A press on the word that closes the game may close it, even if
+  // the pointer moves before the release.
+  std::string press_at(Point at) {
+    const NodeRef hit = game_.engine().input().hit_test(at);
+    const std::string what = hit ? path_of(*hit) : "nothing";
+    asked_to_close_ = what.find("封剑归隐") != std::string::npos;
+    return what;
   }
 
   // Mostly over something that takes the pointer, which need not be on top.
