@@ -14,9 +14,10 @@
 //    has not been seen in the last five minutes of game time. As long as new looks come, the game
 //    goes on; pages and tooltips that she opens and closes bring none, nor does a scene that only
 //    plays by itself. Once five minutes pass without a new look, the way back must be there and
-//    work: at the title she is home; elsewhere the status bar's 退出 (and its confirmation), or the
+//    work: at the title she is home; elsewhere the status bar's 退出 (and its question), or the
 //    game-over screen's 重新开始, must be within the pointer's reach and bring back the start menu
-//    within half a minute. Five minutes is longer than any scene plays without her;
+//    within half a minute, unless something new comes first. Five minutes is longer than any
+//    scene plays without her;
 //  - a life that takes more than twenty minutes of wall time, and any single step that takes
 //    more than two: a watchdog then ends the process, since a hang must be reported, not waited
 //    out.
@@ -52,6 +53,7 @@ constexpr auto longest_step = std::chrono::minutes(2);
 // The share of lives that begin from a save along the short route.
 constexpr double from_a_save = 0.5;
 constexpr int slots = 3;
+constexpr std::string_view quit_question = "你真的决定退出江湖吗？";
 
 constexpr std::string_view odd_names[] = {
     "",
@@ -373,7 +375,9 @@ class Life {
       click_named("v_game_over/重新开始");
     } else if (reachable("主界面/退出")) {
       click_named("主界面/退出");
-      if (!reachable("提示框/确定")) fail("退出 brought no question that she could answer");
+      // A notice of the story's may come at the same time and take the question's place, which
+      // then counts as declined; she can ask again once she has read it.
+      if (!game_.shows(quit_question) || !reachable("提示框/确定")) return false;
       click_named("提示框/确定");
     } else {
       return false;
@@ -444,17 +448,25 @@ class Life {
     if (const std::vector<std::string> errors = game_.take_errors(); !errors.empty())
       fail(fmt::format("the game reported:\n    {}", fmt::join(errors, "\n    ")));
     const double time = now();
-    const auto [seen, is_new] = seen_.try_emplace(std::hash<std::string>()(look()), time);
-    if (is_new || time - seen->second > stillness_ms) last_new_look_ = time;
-    seen->second = time;
+    if (looks_new()) last_new_look_ = time;
     // Old looks are forgotten now and then, that the table stays small.
     if (time - forgotten_at_ > stillness_ms) {
       std::erase_if(seen_, [&](const auto& each) { return time - each.second > stillness_ms; });
       forgotten_at_ = time;
     }
     if (time - last_new_look_ < stillness_ms) return;
-    if (!go_back_to_the_title()) fail("she can neither go on nor get back to the title");
+    if (!go_back_to_the_title() && !looks_new())
+      fail("she can neither go on nor get back to the title");
     last_new_look_ = now();
+  }
+
+  // Whether the stage looks as it has not looked in the last five minutes.
+  bool looks_new() {
+    const double time = now();
+    const auto [seen, is_new] = seen_.try_emplace(std::hash<std::string>()(look()), time);
+    const bool new_again = is_new || time - seen->second > stillness_ms;
+    seen->second = time;
+    return new_again;
   }
 
   [[noreturn]] void fail(const std::string& what) {
