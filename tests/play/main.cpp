@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     std::cerr << usage;
     return 2;
   }
-  if (route != "short" && route != "random") {
+  if ((route != "short" && route != "random") || !(hours > 0)) {
     std::cerr << usage;
     return 2;
   }
