@@ -25,6 +25,20 @@ TEST(StartMenu, MakesAHeroineAndStartsThePrologue) {
   EXPECT_FALSE(game.shows("v_game_start"));
 }
 
+// Each field takes two characters, but the two join into her name: "[b" and "r]" made a line
+// break of it, and "[0" and "4]" a style code, in the status bar and in every line she spoke.
+TEST(StartMenu, BracketsInHerNamesAreShownAsTyped) {
+  for (const auto& [surname, given_name, shown] :
+       {std::tuple{"[b", "r]", "［br］"}, {"[0", "4]", "［04］"}}) {
+    MenuRig game;
+    game.episode = [] { 对话系统_显示主角对话("在下[姓名]。"); };
+    game.click("初入江湖").click("姓名_姓").type(surname).click("姓名_名").type(given_name);
+    game.click("确定属性").run_until_shown("主界面");
+    EXPECT_EQ(game.text("主界面/姓名"), shown);
+    EXPECT_TRUE(game.shows(std::string("在下") + shown + "。"));
+  }
+}
+
 TEST(StartMenu, NoClickReachesAButtonThatIsCovered) {
   MenuRig game;
   game.click("初入江湖").click_at(395, 360);
@@ -85,6 +99,26 @@ TEST(Quitting, LeavesNothingOfTheStoryOverTheTitle) {
   game.click("退出").click("提示框/确定").run_until_shown("初入江湖").click("初入江湖");
   EXPECT_EQ(game.node("调整属性/头像")->img(), ResourceId{0x56020001});
   EXPECT_EQ(game.text("姓名_姓"), "叶");
+}
+
+// Asked while she names something, the question was drawn beneath the input box, unseen, while
+// its buttons still took clicks through the box.
+TEST(Quitting, TheQuestionStandsAboveTheInputBox) {
+  MenuRig game;
+  std::string name;
+  game.episode = [&] { name = 通知系统_显示输入框并等待("自创门派", 4); };
+  game.begin_game().click("主界面/退出");
+  const auto hit_at_the_centre_of = [&](const char* target) {
+    const NodeRef node = game.node(target);
+    const NodeRef hit =
+        game.engine().input().hit_test(node->to_stage()({node->width() / 2, node->height() / 2}));
+    return hit ? path_of(*hit) : "nothing";
+  };
+  EXPECT_EQ(hit_at_the_centre_of("提示框/取消"), "v_notification/提示框/按钮组/取消");
+  EXPECT_EQ(hit_at_the_centre_of("输入框/输入"), "v_notification/提示框/透明遮挡");
+
+  game.click("提示框/取消").click("输入框/输入").type("澜川").click("输入框/确定");
+  EXPECT_EQ(name, "澜川");
 }
 
 }  // namespace

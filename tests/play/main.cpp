@@ -1,6 +1,7 @@
 // Plays the game through without a window and says how it went:
 //
 //   lanchuan_play --route short --seed 1 [--shots DIR] [--draw yes]
+//   lanchuan_play --route random --seed 1 [--hours H]      H hours of game time, by default 1
 //
 // The exit status is 0 only when the route reached its end with no error of the game's.
 #include <chrono>
@@ -18,7 +19,8 @@
 namespace {
 
 constexpr std::string_view usage =
-    "usage: lanchuan_play --route short --seed N [--shots DIR] [--draw yes]\n";
+    "usage: lanchuan_play --route short --seed N [--shots DIR] [--draw yes]\n"
+    "       lanchuan_play --route random --seed N [--hours H]\n";
 
 }  // namespace
 
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
   using namespace lanchuan;
   std::string route;
   play::Player::Options options;
+  double hours = 1;
   try {
     for (int i = 1; i + 1 < argc; i += 2) {
       const std::string word = argv[i], value = argv[i + 1];
@@ -33,6 +36,8 @@ int main(int argc, char** argv) {
         route = value;
       } else if (word == "--seed") {
         options.seed = static_cast<std::uint32_t>(std::stoul(value));
+      } else if (word == "--hours") {
+        hours = std::stod(value);
       } else if (word == "--shots") {
         options.shots = value;
       } else if (word == "--draw") {
@@ -45,9 +50,18 @@ int main(int argc, char** argv) {
     std::cerr << usage;
     return 2;
   }
-  if (route != "short") {
+  if ((route != "short" && route != "random") || !(hours > 0)) {
     std::cerr << usage;
     return 2;
+  }
+
+  if (route == "random") {
+    const auto began = std::chrono::steady_clock::now();
+    const play::Outcome outcome = play::play_random(options, hours);
+    fmt::print("route random seed {}: {}\n  {}\n  wall time {:.1f} s\n", options.seed,
+               outcome.won ? "won" : "lost", outcome.how,
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    return outcome.won ? 0 : 1;
   }
 
   const auto began = std::chrono::steady_clock::now();

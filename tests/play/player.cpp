@@ -324,6 +324,12 @@ void Player::check() {
   if (hours >= static_cast<double>(resident_mib_by_hour.size() + 1)) {
     resident_mib_by_hour.push_back(resident_mib());
   }
+  // Whatever the onlooker does passes here too, and is not looked on again.
+  if (options_.onlooker && !looking_on_) {
+    looking_on_ = true;
+    options_.onlooker(*this);
+    looking_on_ = false;
+  }
 }
 
 double resident_mib() {

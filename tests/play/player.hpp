@@ -41,6 +41,8 @@ class Player {
     std::uint32_t seed = 1;
     std::filesystem::path shots;  // empty: no pictures
     bool draw = false;            // every frame, at 1280 × 960
+    // Looks on after each of her actions, as someone beside her would; it may act itself.
+    std::function<void(Player&)> onlooker;
   };
 
   explicit Player(const Options& options);
@@ -96,6 +98,7 @@ class Player {
   bool in_battle_ = false;
   std::string pictured_place_;
   std::string tab_ = "拳";
+  bool looking_on_ = false;
 };
 
 // Of this process, now.

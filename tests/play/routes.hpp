@@ -16,4 +16,8 @@ struct Outcome {
 // summit and the epilogue.
 Outcome play_short(Player& player);
 
+// A careless, curious player, for that many hours of game time over as many lives as it takes,
+// each a new start of the game.
+Outcome play_random(const Player::Options& options, double hours);
+
 }  // namespace lanchuan::play

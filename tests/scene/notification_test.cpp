@@ -65,6 +65,15 @@ TEST_F(Notification, TheInputBoxTakesTypingAtOnceAndKeepsToItsLimit) {
   EXPECT_EQ(name, "一二三四五");
 }
 
+// What she names is shown among markup later, where "[04]" would switch the style and vanish.
+TEST_F(Notification, BracketsTypedInTheInputBoxAreNoCodes) {
+  std::string name;
+  game.start([&] { name = 通知系统_显示输入框并等待("自创武功", 6); }).type("[04]剑").click("确定");
+  EXPECT_EQ(name, "［04］剑");
+  game.start([&] { 通知系统_显示系统提示并等待确定("练成" + name); });
+  EXPECT_TRUE(game.shows("练成［04］剑"));
+}
+
 TEST_F(Notification, ACaptionCannotBeSkipped) {
   game.start([] { 通知系统_显示全屏字幕("十年之后", 0); }).run_for(9500).click_at(320, 240);
   EXPECT_TRUE(game.script_running());

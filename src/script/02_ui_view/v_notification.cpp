@@ -65,8 +65,10 @@ NodeDef corner(std::string_view name, Point at) { return Entity({.name = name, .
 
 NodeDef v_notification() {
   return Entity({.edges = whole_screen}, {
-      tip_box(),
+      // A question can come while the input box waits, as when she quits from the status bar:
+      // it must stand above the box, whose own buttons its blocker then keeps from her.
       input_box(),
+      tip_box(),
       caption(),
       confirm_button({.name = "按钮模板", .edges = {-32, 32, -48, -24}, .visible = false}),
       Label({.name = "飘字", .edges = {-256, 256, -132, -68}, .color = 0x0000FF, .font = 隶书(48)}),

@@ -81,7 +81,7 @@ void c_game_start::click(Node& tar) {
   } else if (&tar == 确定属性.get()) {
     // What was typed in this very frame has not been cut yet.
     cutString();
-    GF::trig_event(event::通用_UI交互, "确定属性", 姓名_姓->text(), 姓名_名->text());
+    GF::trig_event(event::通用_UI交互, "确定属性", typed_text(*姓名_姓), typed_text(*姓名_名));
   }
 }
 

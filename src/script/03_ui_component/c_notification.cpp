@@ -48,7 +48,7 @@ void c_notification::click(Node& tar) {
     // What was typed in this very frame has not been cut yet.
     cutString();
     if (输入框输入->text().empty()) return;
-    GF::trig_event(event::通知系统_显示输入框_结束, 输入框输入->text());
+    GF::trig_event(event::通知系统_显示输入框_结束, typed_text(*输入框输入));
     输入框->set_visible(false);
   } else if (全屏字幕->visible() && 全屏字幕等待->visible()) {
     GF::trig_event(event::通知系统_显示全屏字幕_结束);

@@ -27,4 +27,12 @@ void keep_within(Node& field, int characters) {
   }
 }
 
+std::string typed_text(const Node& field) {
+  std::string text;
+  for (const char byte : field.text()) {
+    text += byte == '[' ? "［" : byte == ']' ? "］" : std::string(1, byte);
+  }
+  return text;
+}
+
 }  // namespace lanchuan
