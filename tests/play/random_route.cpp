@@ -175,6 +175,8 @@ class Life {
     if (start) load_the_start(*start);
     while (now() < until_ms) {
       turn();
+      if (const std::vector<std::string> errors = game_.take_errors(); !errors.empty())
+        fail(fmt::format("the game reported:\n    {}", fmt::join(errors, "\n    ")));
       if (game_.has_quit()) {
         if (!asked_to_close_) fail("the game closed though she did not ask it to");
         return End::closed;
@@ -445,8 +447,6 @@ class Life {
   }
 
   void check() {
-    if (const std::vector<std::string> errors = game_.take_errors(); !errors.empty())
-      fail(fmt::format("the game reported:\n    {}", fmt::join(errors, "\n    ")));
     const double time = now();
     if (looks_new()) last_new_look_ = time;
     // Old looks are forgotten now and then, that the table stays small.
