@@ -21,6 +21,6 @@ cmake --build --preset "$preset"
 XDG_DATA_HOME=$(realpath -- "$(mktemp -d)")
 export XDG_DATA_HOME
 trap 'rm -rf -- "$XDG_DATA_HOME"' EXIT
-# The sanitizers' preset tries a failed test once more: the leak checker's own tracer has been
-# seen to crash at exit, after the test had passed.
+# The sanitizers' preset turns off the shader cache: its writer thread, still busy at exit on a
+# machine with an empty cache, crashes the leak checker's tracer after the test has passed.
 ctest --preset "$preset" --parallel "$(nproc)" "$@"
