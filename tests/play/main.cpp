@@ -1,8 +1,9 @@
 // Plays the game through without a window and says how it went:
 //
-//   lanchuan_play --route short --seed 1 [--shots DIR]
+//   lanchuan_play --route short|wudang|huashan --seed 1 [--shots DIR]
 //
 // The exit status is 0 only when the route reached its end with no error of the game's.
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <string>
@@ -15,7 +16,16 @@
 
 namespace {
 
-constexpr std::string_view usage = "usage: lanchuan_play --route short --seed N [--shots DIR]\n";
+constexpr std::string_view usage =
+    "usage: lanchuan_play --route short|wudang|huashan --seed N [--shots DIR]\n";
+
+using Route = lanchuan::play::Outcome (*)(lanchuan::play::Player&);
+
+constexpr std::pair<std::string_view, Route> routes[] = {
+    {"short", lanchuan::play::play_short},
+    {"wudang", lanchuan::play::play_wudang},
+    {"huashan", lanchuan::play::play_huashan},
+};
 
 }  // namespace
 
@@ -40,7 +50,8 @@ int main(int argc, char** argv) {
     std::cerr << usage;
     return 2;
   }
-  if (route != "short") {
+  const auto chosen = std::ranges::find(routes, route, &std::pair<std::string_view, Route>::first);
+  if (chosen == std::end(routes)) {
     std::cerr << usage;
     return 2;
   }
@@ -50,7 +61,7 @@ int main(int argc, char** argv) {
   std::optional<play::Player> player;
   try {
     player.emplace(options);
-    outcome = play::play_short(*player);
+    outcome = chosen->second(*player);
   } catch (const std::exception& failure) {
     outcome = {.won = false, .how = failure.what()};
   }
