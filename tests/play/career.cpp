@@ -18,11 +18,19 @@ constexpr double longest_game_ms = 8 * 3'600'000.0;
 constexpr int remedies = 10;
 // What the last bouts of the summit take out of her: the nameless monk's blows are the hardest
 // that there are, and the remedies carry her through the rest.
-constexpr std::int64_t life_for_the_summit = 25'000;
+constexpr std::int64_t life_for_the_summit = 22'000;
+
+// The pedlar's manuals, for learning points that nothing else of hers asks for.
+constexpr std::pair<std::string_view, ItemId> manuals_for_sale[] = {{"药王神篇", item::药王神篇},
+                                                                    {"含沙射影", item::含沙射影}};
 
 // Her weapons and armour, the best first.
 constexpr ItemId weapons[] = {item::倚天剑, item::玄铁剑, item::真武剑, item::金蛇剑, item::铁剑};
 constexpr ItemId armour[] = {item::乌蚕衣, item::铁甲, item::布衣};
+
+// Three spots of the map bring tigers, thieves and bandits, and the old master now and then; the
+// fourth, marked apart, a local tyrant or, more often, the old master.
+constexpr std::string_view common_spot = "战斗1", rare_spot = "战斗4";
 
 bool marker_written() { return GF::host().files.file_exists(std::string(marker)); }
 
@@ -57,8 +65,9 @@ Outcome Career::run() {
         if (marker_written()) break;
         if (!saved_) return {false, "she lost before she had saved"};
         ++p_.losses;
-        // Beaten on the summit, she grows a while longer before she tries again.
-        if (went_up_with_ > 0) summit_life_ = went_up_with_ + 3000;
+        // Beaten on the summit, she tries her luck again, and after a few defeats grows a while
+        // longer first.
+        if (went_up_with_ > 0 && ++summit_defeats_ % 3 == 0) summit_life_ = went_up_with_ + 1000;
         went_up_with_ = 0;
         p_.load(1);
         break;
@@ -95,17 +104,23 @@ void Career::answer() {
   p_.pick(1);
 }
 
-// She fights him once she can take his blows, and bows to him until then. At the fifth bow she
-// asks for silver; at the fifth win she keeps her own styles.
+// She fights him for renown once she can take his blows, and bows to him until then and once
+// she is invited to the summit: each win makes her older in the ways of the world, which the
+// masters of the summit measure themselves by. At the fifth bow she wishes for learning points
+// while a scripture waits for them, and for silver otherwise; at the fifth win she keeps her own
+// styles.
 void Career::meets_the_old_master() {
-  if (choices_here_ == 1) return p_.pick(strong_enough_for_the_old_master() ? 1 : 2);
-  p_.pick(p_.options().size() == 4 ? 1 : 2);
+  if (choices_here_ == 1) {
+    return p_.pick(strong_enough_for_the_old_master() && !has(item::华山论剑请帖) ? 1 : 2);
+  }
+  if (p_.options().size() != 4) return p_.pick(2);
+  p_.pick(layers_waiting() >= 5 ? 4 : 1);
 }
 
 bool Career::strong_enough_for_the_old_master() const {
   const Heroine she = 主角();
   const std::int64_t his_strength = she.等级() / 5 + 3;
-  return knows(style::寒冰真气) && she.生命上限() >= 2500 * his_strength;
+  return knows(style::寒冰真气) && she.生命上限() >= 2000 * his_strength;
 }
 
 void Career::name_it() {
@@ -131,6 +146,11 @@ void Career::shop() {
         silver >= 200) {
       bought = p_.buy("九转熊蛇丸");
     }
+    for (const auto& [ware, manual] : manuals_for_sale) {
+      if (!bought && p_.game.shows(ware) && !has(manual) && layers_waiting() < 0 && silver >= 300) {
+        bought = p_.buy(ware);
+      }
+    }
     if (!bought && p_.game.shows("九花玉露丸") && silver >= 400) bought = p_.buy("九花玉露丸");
     if (!bought) p_.click("v_grocery/离开");
   }
@@ -143,14 +163,30 @@ bool Career::wants_pills() const {
 
 // --- What she does
 
+// The layers of her scriptures that her learning points do not cover yet.
+std::int64_t Career::layers_waiting() const {
+  std::int64_t layers = 0;
+  for (const ItemId book : all_scriptures()) {
+    if (has(book)) layers += 5 - Item(book).修炼层数();
+  }
+  return layers - 主角().学点();
+}
+
+// Her sect's and the road's, then the pedlar's.
+std::vector<ItemId> Career::all_scriptures() const {
+  std::vector<ItemId> books(scriptures().begin(), scriptures().end());
+  for (const auto& [ware, manual] : manuals_for_sale) books.push_back(manual);
+  return books;
+}
+
 bool Career::can_train() const {
   if (主角().学点() == 0) return false;
-  return std::ranges::any_of(scriptures(),
+  return std::ranges::any_of(all_scriptures(),
                              [](ItemId book) { return has(book) && Item(book).修炼层数() < 5; });
 }
 
 void Career::train() {
-  for (const ItemId book : scriptures()) {
+  for (const ItemId book : all_scriptures()) {
     if (has(book) && Item(book).修炼层数() < 5) return p_.train(book, 5);
   }
 }
@@ -256,7 +292,9 @@ void Career::grow_stronger() {
   if (errand() || wants_pills() || Item(item::九花玉露丸).数量() > 0) return p_.click("衡阳城");
   // The shepherd girl of 襄阳 needs a champion against the 嵩山 leader himself.
   if (she[属性::越女剑] == 1 && she.生命上限() >= 12'000) return p_.click("襄阳城");
-  p_.click(she.生命上限() >= 15'000 ? "战斗2" : "战斗1");
+  // The rare spot brings the old master more often, and is only worth it while she wants him.
+  const bool wants_the_old_master = strong_enough_for_the_old_master() && !has(item::华山论剑请帖);
+  p_.click(wants_the_old_master ? rare_spot : common_spot);
 }
 
 }  // namespace lanchuan::play

@@ -60,6 +60,8 @@ class Career {
   void meets_the_old_master();
   bool strong_enough_for_the_old_master() const;
   bool wants_pills() const;
+  std::vector<ItemId> all_scriptures() const;
+  std::int64_t layers_waiting() const;
   bool can_train() const;
   void train();
   bool wears_her_best();
@@ -71,6 +73,7 @@ class Career {
   // The life with which she goes up to the summit, and went up the last time.
   std::int64_t summit_life_;
   std::int64_t went_up_with_ = 0;
+  int summit_defeats_ = 0;
   double rested_at_ = -1;
   int pedlar_visits_ = 0;
   bool sparred_with_the_urchin_ = false;

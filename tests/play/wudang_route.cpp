@@ -22,7 +22,7 @@ constexpr std::int64_t level_for_the_palm = 10;
 // What the fights of the siege and of the mountain's defence take.
 constexpr std::int64_t life_for_bright_peak = 12'000, life_for_the_defence = 15'000;
 
-constexpr ItemId her_scriptures[] = {item::武当心法,       item::梯云纵,   item::九阴真经,
+constexpr ItemId her_scriptures[] = {item::武当心法,       item::九阴真经, item::梯云纵,
                                      item::乾坤大挪移心法, item::吐纳心法, item::北冥神功,
                                      item::凌波微步};
 
