@@ -1,9 +1,10 @@
 // Plays the game through without a window and says how it went:
 //
-//   lanchuan_play --route short --seed 1 [--shots DIR] [--draw yes]
+//   lanchuan_play --route short|wudang|huashan --seed 1 [--shots DIR] [--draw yes]
 //   lanchuan_play --route random --seed 1 [--hours H]      H hours of game time, by default 1
 //
 // The exit status is 0 only when the route reached its end with no error of the game's.
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <string>
@@ -19,8 +20,16 @@
 namespace {
 
 constexpr std::string_view usage =
-    "usage: lanchuan_play --route short --seed N [--shots DIR] [--draw yes]\n"
+    "usage: lanchuan_play --route short|wudang|huashan --seed N [--shots DIR] [--draw yes]\n"
     "       lanchuan_play --route random --seed N [--hours H]\n";
+
+using Route = lanchuan::play::Outcome (*)(lanchuan::play::Player&);
+
+constexpr std::pair<std::string_view, Route> routes[] = {
+    {"short", lanchuan::play::play_short},
+    {"wudang", lanchuan::play::play_wudang},
+    {"huashan", lanchuan::play::play_huashan},
+};
 
 }  // namespace
 
@@ -50,7 +59,8 @@ int main(int argc, char** argv) {
     std::cerr << usage;
     return 2;
   }
-  if ((route != "short" && route != "random") || !(hours > 0)) {
+  const auto chosen = std::ranges::find(routes, route, &std::pair<std::string_view, Route>::first);
+  if ((chosen == std::end(routes) && route != "random") || !(hours > 0)) {
     std::cerr << usage;
     return 2;
   }
@@ -69,7 +79,7 @@ int main(int argc, char** argv) {
   std::optional<play::Player> player;
   try {
     player.emplace(options);
-    outcome = play::play_short(*player);
+    outcome = chosen->second(*player);
   } catch (const std::exception& failure) {
     outcome = {.won = false, .how = failure.what()};
   }

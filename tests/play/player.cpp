@@ -11,6 +11,7 @@
 #include "script/01_data/events.hpp"
 #include "script/01_data/style_ids.hpp"
 #include "script/01_data/views/game_record.hpp"
+#include "script/01_data/views/style.hpp"
 #include "script/03_ui_component/rows_and_fields.hpp"
 #include "ui/components/c_handle_click.hpp"
 #include "ui/screens.hpp"
@@ -101,6 +102,11 @@ void Player::type(std::string_view text) {
   pause();
 }
 
+void Player::rest() {
+  game.press_key('\t');
+  pause();
+}
+
 std::vector<std::string> Player::options() const {
   std::vector<std::string> texts;
   for (int option = 1; option <= 9; ++option) {
@@ -134,6 +140,15 @@ bool Player::pick_saying(std::string_view words) {
       return true;
     }
   }
+  return false;
+}
+
+bool Player::buy(std::string_view ware) {
+  click(ware);
+  click("v_notification/确定");
+  // An empty purse, or a ware that she may not have twice, is told in a notice.
+  if (asks() != Asks::notice) return true;
+  read_on();
   return false;
 }
 
@@ -205,8 +220,30 @@ std::vector<std::pair<NodeRef, double>> Player::powers_on_the_panel() {
   return powers;
 }
 
-// At the start of a battle she looks over the tabs once and keeps to the one with the hardest blow.
+namespace {
+
+// The styles that she knows, as a key of what she has learnt.
+std::string styles_known() {
+  std::string known;
+  for (int tab = 1; tab <= style_tabs; ++tab) {
+    for (const Style& style : styles_of_tab(tab)) {
+      if (style.等级() >= 1) known += std::to_string(static_cast<std::uint32_t>(style.id())) + ",";
+    }
+  }
+  return known;
+}
+
+}  // namespace
+
+// At the start of a battle she looks over the tabs and keeps to the one with the hardest blow. She
+// looks again only once she has learnt a style since: until then she knows where it is.
 void Player::choose_a_tab() {
+  const std::string known = styles_known();
+  if (known == tabs_looked_over_with_) {
+    if (游戏数据().当前选择武功类型() != tab_) click("v_combat/按钮_" + tab_);
+    return;
+  }
+  tabs_looked_over_with_ = known;
   std::string best_tab = "拳";
   double best = -1;
   for (const std::string_view tab : fighting_tabs) {
@@ -226,7 +263,8 @@ void Player::fight_a_little() {
     in_battle_ = true;
     ++battles_fought;
     picture(fmt::format("battle {} {}", battles_fought, place()));
-    choose_a_tab();
+    // Looking over the tabs takes time, in which the fight may have been decided.
+    return choose_a_tab();
   }
   const Heroine she = 主角();
   const bool low = she.生命() * 10 < she.生命上限() * 4;
@@ -280,12 +318,37 @@ void Player::train_every_scripture() {
   if (game.shows("秘籍界面/关闭")) click("秘籍界面/关闭");
 }
 
+namespace {
+
+// Each page holds sixteen items in the order of their numbers.
+std::string cell_of(std::string_view page, ItemId item) {
+  const auto number = static_cast<std::uint32_t>(item) & 0xff;
+  return std::string(page) + "/物品" + std::to_string((number - 1) % 16 + 1);
+}
+
+}  // namespace
+
+void Player::train(ItemId scripture, int layers) {
+  click("主界面/秘籍");
+  const std::string target = cell_of("秘籍界面", scripture);
+  while (Item(scripture).修炼层数() < layers && 主角().学点() > 0 && game.shows(target)) {
+    click(target);
+  }
+  if (game.shows("秘籍界面/关闭")) click("秘籍界面/关闭");
+}
+
 void Player::take_medicine(ItemId item, int doses) {
   click("主界面/物品");
   click("物品界面/丹药");
-  const int cell = static_cast<int>(static_cast<std::uint32_t>(item) & 0xf);
-  const std::string target = "物品界面/物品" + std::to_string(cell == 0 ? 16 : cell);
+  const std::string target = cell_of("物品界面", item);
   for (int dose = 0; dose < doses && game.shows(target); ++dose) click(target);
+  if (game.shows("物品界面/关闭")) click("物品界面/关闭");
+}
+
+void Player::wear(ItemId item) {
+  click("主界面/物品");
+  click("物品界面/装备");
+  if (const std::string target = cell_of("物品界面", item); game.shows(target)) click(target);
   if (game.shows("物品界面/关闭")) click("物品界面/关闭");
 }
 
@@ -296,6 +359,20 @@ void Player::save(int slot) {
   click("存档界面/取消");
 }
 
+void Player::make_heroine(std::string_view surname, std::string_view given_name,
+                          const std::function<bool()>& keep) {
+  constexpr int most_rolls = 100;
+  game.run_until_shown("初入江湖", 30'000);
+  pause(1500);
+  click("初入江湖");
+  click("姓名_姓");
+  type(surname);
+  click("姓名_名");
+  type(given_name);
+  for (int roll = 0; keep && !keep() && roll < most_rolls; ++roll) click("随机属性");
+  click("确定属性");
+}
+
 void Player::load(int slot) {
   if (asks() == Asks::game_over) click("v_game_over/重新开始");
   game.run_until_shown("风起云涌", 30'000);
@@ -303,6 +380,9 @@ void Player::load(int slot) {
   click("风起云涌");
   const char* const slots[] = {"存档一", "存档二", "存档三"};
   click(std::string("存档界面/") + slots[slot - 1]);
+  // The menu fades out as the saved place comes up; until then it still looks like the title.
+  game.run_until_gone("v_game_start/菜单", 30'000);
+  check();
 }
 
 void Player::picture(std::string_view what) {

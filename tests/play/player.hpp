@@ -54,12 +54,16 @@ class Player {
   // --- Acting, each followed by a human pause.
   void click(const Target& target);
   void type(std::string_view text);
+  // The Tab key, which rests her anywhere outside a battle.
+  void rest();
   void pause(double milliseconds = 300);
   // Option n of the choice on the screen, from 1.
   void pick(int option);
   // The option whose text holds the words.
   bool pick_saying(std::string_view words);
   std::vector<std::string> options() const;
+  // The pedlar's ware of that name, confirmed; false if it was refused.
+  bool buy(std::string_view ware);
 
   // Clicks through lines, notices and captions, fights battles and waits while the game is busy,
   // until it asks for something else: one step, and false when it asks for something else.
@@ -68,9 +72,17 @@ class Player {
   // One decision in a battle: the best art that the panel offers, or a remedy when she is low.
   void fight_a_little();
 
+  // From the start menu: a new game with her names typed in. Her attributes are rolled again
+  // until `keep` likes them, or for as long as a patient player would go on rolling.
+  void make_heroine(std::string_view surname, std::string_view given_name,
+                    const std::function<bool()>& keep = {});
+
   // The status bar's pages, from a place that shows it.
   void train_every_scripture();
+  // Layers of that scripture, as far as her learning points and the layers go.
+  void train(ItemId scripture, int layers);
   void take_medicine(ItemId item, int doses);
+  void wear(ItemId item);
   void save(int slot);
   // From the start menu or the game-over screen.
   void load(int slot);
@@ -99,6 +111,7 @@ class Player {
   std::string pictured_place_;
   std::string tab_ = "拳";
   bool looking_on_ = false;
+  std::string tabs_looked_over_with_;
 };
 
 // Of this process, now.

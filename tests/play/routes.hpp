@@ -16,6 +16,16 @@ struct Outcome {
 // summit and the epilogue.
 Outcome play_short(Player& player);
 
+// A career in 华山 without the martial hall's package: the apprenticeship, the master's lessons
+// and the wine chain, the cliff retreat, the master's test and the merger contest, with the side
+// places on the way, then the summit and the epilogue.
+Outcome play_huashan(Player& player);
+
+// A career in 武当 without the package: the apprenticeship and the daily life, the expedition to
+// Bright Peak on the orthodox side, the rescue and the sect head's hall, with the side places on
+// the way, then the summit and the epilogue.
+Outcome play_wudang(Player& player);
+
 // A careless, curious player, for that many hours of game time over as many lives as it takes,
 // each a new start of the game.
 Outcome play_random(const Player::Options& options, double hours);

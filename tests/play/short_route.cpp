@@ -47,16 +47,7 @@ class ShortRoute {
   }
 
  private:
-  void begin_a_game() {
-    p_.game.run_until_shown("初入江湖", 30'000);
-    p_.pause(1500);
-    p_.click("初入江湖");
-    p_.click("姓名_姓");
-    p_.type("林");
-    p_.click("姓名_名");
-    p_.type("晚照");
-    p_.click("确定属性");
-  }
+  void begin_a_game() { p_.make_heroine("林", "晚照"); }
 
   void answer() {
     ++choices_here_;
@@ -84,17 +75,12 @@ class ShortRoute {
 
   // Pills of jade dew, each a lasting gain of life and force, and remedies for the fights.
   void shop() {
-    const auto buy = [this](const char* ware) {
-      p_.click(ware);
-      p_.click("v_notification/确定");
-      if (p_.asks() == Asks::notice) p_.read_on();
-    };
     while (p_.asks() == Asks::shop) {
       if (p_.game.shows("九转熊蛇丸") && Item(item::九转熊蛇丸).数量() < remedies &&
           主角().银两() >= 200) {
-        buy("九转熊蛇丸");
+        p_.buy("九转熊蛇丸");
       } else if (p_.game.shows("九花玉露丸") && 主角().银两() >= 400) {
-        buy("九花玉露丸");
+        p_.buy("九花玉露丸");
       } else {
         p_.click("v_grocery/离开");
       }

@@ -1,0 +1,141 @@
+// The career in 华山: she comes to the sect with a doubtful name cleared by a sworn brother who
+// is a rogue, takes the master's lessons, brings her senior his wine, sits out her retreat on the
+// cliff, finds the halls empty, passes the master's test and fights for the headship of the five
+// sword sects.
+#include "framework/gf.hpp"
+#include "play/career.hpp"
+#include "script/01_data/views/game_record.hpp"
+#include "script/04_program/p_common/items.hpp"
+#include "script/04_program/p_drama/form.hpp"
+
+namespace lanchuan::play {
+namespace {
+
+// The wine and the cups that 令狐冲 asks for, one a step from the second on, with their prices.
+struct Wish {
+  std::string_view ware;
+  ItemId item;
+  std::int64_t price;
+};
+constexpr Wish wine_chain[] = {{"关外白酒", item::关外白酒, 25},
+                               {"犀角杯", item::犀角杯, 53},
+                               {"葡萄酒", item::葡萄酒, 85},
+                               {"夜光杯", item::夜光杯, 255}};
+constexpr int wine_chain_done = 6;
+
+// 岳不群 sends her to the cliff once her first manual is done and she has grown this far.
+constexpr std::int64_t level_for_the_cliff = 10, level_of_the_return = 15;
+// Over this, his favour wins her the secret manual on the cliff.
+constexpr int favour_that_counts = 10;
+
+constexpr ItemId her_scriptures[] = {item::华山心法, item::紫霞秘籍, item::九阴真经,
+                                     item::吐纳心法, item::北冥神功, item::凌波微步};
+
+class HuashanCareer : public Career {
+ public:
+  using Career::Career;
+
+ private:
+  // Slow-witted, which the urchin of the flower valley cures, and lucky, which the old hermit of
+  // the cliff looks for.
+  void make_heroine() override {
+    p_.make_heroine("岳", "青萍", [] { return 主角().悟性() <= 50 && 主角().福缘() >= 80; });
+  }
+
+  std::span<const ItemId> scriptures() const override { return her_scriptures; }
+
+  bool answer_as_a_disciple() override {
+    // She stands up to 田伯光 for the nun, and swears brotherhood with him at the inn, where he
+    // makes an end of the priest who overheard them.
+    if (place_ == "剧情_初出江湖") return p_.pick(1), true;
+    if (place_ == "剧情_衡阳客栈二楼") {
+      if (!p_.pick_saying("愿与田兄") && !p_.pick_saying("由他动手")) p_.pick(1);
+      return true;
+    }
+    if (place_ == "剧情_华山派_日常") {
+      if (!p_.pick_saying("指点武功")) p_.pick(1);
+      return true;
+    }
+    return false;
+  }
+
+  bool act_as_a_disciple() override {
+    if (place_ == "剧情_衡阳" && value_of(flag::田伯光) == 1) return p_.click("客栈"), true;
+    if (place_ == "剧情_衡阳客栈") {
+      p_.click(value_of(flag::田伯光) == 1 ? "上楼" : "离开");
+      return true;
+    }
+    if (place_ == "剧情_衡阳客栈二楼") return p_.click("下楼"), true;
+    if (place_ == "剧情_华山派_拜师") return p_.click("岳不群"), true;
+    if (place_ == "剧情_华山派_日常") return at_home(), true;
+    // Only her rests move the days of the retreat on.
+    if (place_ == "剧情_华山派_思过") {
+      p_.click(p_.game.shows("离开") ? "离开" : "休息");
+      return true;
+    }
+    if (place_ == "剧情_华山派_无人") {
+      seen_the_empty_hall_ = true;
+      return p_.click("离开"), true;
+    }
+    // The test is announced at the first word and fought at the second, until she wins it.
+    if (place_ == "剧情_华山派_考验") return p_.click("岳不群"), true;
+    if (place_ == "剧情_华山派_终") {
+      p_.click(heard_the_master_out_ ? "离开" : "岳不群");
+      heard_the_master_out_ = true;
+      return true;
+    }
+    return false;
+  }
+
+  bool heeds_her_sect() override {
+    const Heroine she = 主角();
+    const int stage = value_of(flag::华山派);
+    if (stage == 0 && she.门派() != "华山派") {
+      joining_ = true;
+      return p_.click("华山派"), true;
+    }
+    if (stage == 0) return p_.click(errand() ? "衡阳城" : "华山派"), true;
+    if (stage == 1 && (she.等级() >= level_of_the_return || !seen_the_empty_hall_)) {
+      return p_.click("华山派"), true;
+    }
+    if (stage == 2 && !heard_the_master_out_) return p_.click("华山派"), true;
+    return false;
+  }
+
+  bool career_is_over() const override { return heard_the_master_out_; }
+
+  // What 令狐冲 wishes for next, if she has not got it yet.
+  const Wish* next_wish() const {
+    const int step = value_of(flag::令狐冲);
+    if (step < 2 || step >= wine_chain_done || has(wine_chain[step - 2].item)) return nullptr;
+    return &wine_chain[step - 2];
+  }
+
+  std::optional<std::string_view> errand() const override {
+    const Wish* wish = next_wish();
+    if (!wish || 主角().银两() < wish->price) return std::nullopt;
+    return wish->ware;
+  }
+
+  void at_home() {
+    const Heroine she = 主角();
+    const bool ready = Item(item::华山心法).修炼层数() >= 5 && she.等级() >= level_for_the_cliff;
+    // His favour is earned before she is ready: once she is, a word to him sends her away.
+    if (!ready && value_of(flag::岳不群) <= favour_that_counts) return p_.click("岳不群");
+    const int step = value_of(flag::令狐冲);
+    if (step < 2 || (step < wine_chain_done && !next_wish())) return p_.click("令狐冲");
+    if (errand()) return p_.click("离开");
+    // The cliff waits until her senior has had his wine.
+    if (ready && step >= wine_chain_done) return p_.click("岳不群");
+    p_.click("梁发");
+  }
+
+  bool seen_the_empty_hall_ = false;
+  bool heard_the_master_out_ = false;
+};
+
+}  // namespace
+
+Outcome play_huashan(Player& player) { return HuashanCareer(player).run(); }
+
+}  // namespace lanchuan::play
