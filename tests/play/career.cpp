@@ -49,6 +49,7 @@ Outcome Career::run() {
   for (;;) {
     if (GF::host().clock.game_time() > longest_game_ms) return {false, "out of time"};
     if (marker_written()) return {true, "the marker is written"};
+    p_.practising = in_training();
     p_.read_on();
     if (p_.place() != place_) {
       place_ = p_.place();
@@ -78,8 +79,8 @@ Outcome Career::run() {
 
 // What a save would keep that the last one did not: a level, a stage of her sect, the siege.
 std::int64_t Career::progress() const {
-  return 主角().等级() * 10'000 + value_of(flag::武当派) * 1000 + value_of(flag::华山派) * 100 +
-         value_of(flag::明教) * 10 + (has(item::华山论剑请帖) ? 1 : 0);
+  return 主角().等级() * 10'000 + stage_in_her_sect() * 100 + value_of(flag::明教) * 10 +
+         (has(item::华山论剑请帖) ? 1 : 0);
 }
 
 bool Career::low() const {
@@ -99,8 +100,21 @@ void Career::answer() {
   // A sect's gate asks her business: she has come to join only where she meant to.
   if (place_ == "剧情_主地图") return p_.pick(joining_ ? 1 : 2);
   if (place_ == "剧情_墨叟劫道") return meets_the_old_master();
+  if (place_ == "剧情_明教_山道" || place_ == "剧情_明教_光明顶") return answer_at_bright_peak();
   // Everything else that the road asks, she takes up: the wedding of the score, the shepherd
   // girl's cause, a kneel before the jade statue, a bout with the urchin.
+  p_.pick(1);
+}
+
+// On the path she stands by the nun or by the wounded cult members, and on the peak by the sects or
+// by the cult. Taking the cult's part on the path, she goes into the dark cave and reads the dead
+// leader's letter, never his scroll.
+void Career::answer_at_bright_peak() {
+  const bool cult = sides_with_the_cult();
+  if (p_.pick_saying(cult ? "帮明教" : "帮灭绝") || p_.pick_saying(cult ? "帮明教" : "帮六大派")) {
+    return;
+  }
+  if (p_.pick_saying("书信")) return;
   p_.pick(1);
 }
 

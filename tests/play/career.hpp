@@ -1,7 +1,8 @@
 // A career in one of the sects, and the road around it, as the routes through 武当 and 华山 play
 // it: a new game without the martial hall's package, the sect's own places, and between them the
 // episodes of 衡阳 and 襄阳, the old urchin of the flower valley, the jade cave, the pedlar's
-// pills and the road, until she is famous and hardy enough for the summit.
+// pills, the siege of Bright Peak on the side that her sect takes, and the road, until she is
+// famous and hardy enough for the summit.
 #pragma once
 
 #include <span>
@@ -35,6 +36,12 @@ class Career {
   virtual bool ready_for_the_summit() const { return true; }
   // A ware of the pedlar's that her sect has sent her for, if she can pay for it now.
   virtual std::optional<std::string_view> errand() const { return std::nullopt; }
+  // Where she has got to in her sect, as a number that grows with each step; a save keeps it.
+  virtual std::int64_t stage_in_her_sect() const = 0;
+  // The art that her sect's next step waits on, which she uses in every fight until it is ready.
+  virtual std::optional<StyleId> in_training() const { return std::nullopt; }
+  // At the siege of Bright Peak, and on the path below it: the cult's side, or the sects'.
+  virtual bool sides_with_the_cult() const { return false; }
 
   // --- The road, which the routes also call from their own places.
 
@@ -52,6 +59,7 @@ class Career {
 
  private:
   void answer();
+  void answer_at_bright_peak();
   void act();
   void on_the_map();
   void shop();

@@ -103,6 +103,7 @@ class HuashanCareer : public Career {
   }
 
   bool career_is_over() const override { return heard_the_master_out_; }
+  std::int64_t stage_in_her_sect() const override { return value_of(flag::华山派); }
 
   // What 令狐冲 wishes for next, if she has not got it yet.
   const Wish* next_wish() const {

@@ -1,6 +1,6 @@
 // Plays the game through without a window and says how it went:
 //
-//   lanchuan_play --route short|wudang|huashan --seed 1 [--shots DIR] [--draw yes]
+//   lanchuan_play --route short|wudang|huashan|shaolin|cult --seed 1 [--shots DIR] [--draw yes]
 //   lanchuan_play --route random --seed 1 [--hours H]      H hours of game time, by default 1
 //
 // The exit status is 0 only when the route reached its end with no error of the game's.
@@ -20,15 +20,16 @@
 namespace {
 
 constexpr std::string_view usage =
-    "usage: lanchuan_play --route short|wudang|huashan --seed N [--shots DIR] [--draw yes]\n"
+    "usage: lanchuan_play --route short|wudang|huashan|shaolin|cult --seed N [--shots DIR]\n"
+    "                     [--draw yes]\n"
     "       lanchuan_play --route random --seed N [--hours H]\n";
 
 using Route = lanchuan::play::Outcome (*)(lanchuan::play::Player&);
 
 constexpr std::pair<std::string_view, Route> routes[] = {
-    {"short", lanchuan::play::play_short},
-    {"wudang", lanchuan::play::play_wudang},
-    {"huashan", lanchuan::play::play_huashan},
+    {"short", lanchuan::play::play_short},     {"wudang", lanchuan::play::play_wudang},
+    {"huashan", lanchuan::play::play_huashan}, {"shaolin", lanchuan::play::play_shaolin},
+    {"cult", lanchuan::play::play_cult},
 };
 
 }  // namespace

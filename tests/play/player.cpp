@@ -235,10 +235,12 @@ std::string styles_known() {
 
 }  // namespace
 
-// At the start of a battle she looks over the tabs and keeps to the one with the hardest blow. She
-// looks again only once she has learnt a style since: until then she knows where it is.
+// At the start of a battle she looks over the tabs and keeps to the one with the hardest blow, or
+// to the one with the art that she is training. She looks again only once she has learnt a style
+// or taken up another art since: until then she knows where it is.
 void Player::choose_a_tab() {
-  const std::string known = styles_known();
+  const std::string known =
+      styles_known() + std::to_string(practising ? static_cast<std::uint32_t>(*practising) : 0);
   if (known == tabs_looked_over_with_) {
     if (游戏数据().当前选择武功类型() != tab_) click("v_combat/按钮_" + tab_);
     return;
@@ -249,7 +251,8 @@ void Player::choose_a_tab() {
   for (const std::string_view tab : fighting_tabs) {
     click("v_combat/按钮_" + std::string(tab));
     for (const auto& [control, power] : powers_on_the_panel()) {
-      if (power > best) best = power, best_tab = std::string(tab);
+      const double worth = practising && art_of(control) == *practising ? 1e12 : power;
+      if (worth > best) best = worth, best_tab = std::string(tab);
     }
   }
   tab_ = best_tab;
@@ -295,6 +298,7 @@ void Player::fight_a_little() {
     return pause(100);
   }
   if (tab != tab_) return click("v_combat/按钮_" + tab_);
+  if (practising && use_the_art_in_training()) return;
 
   // The hardest blow, once it is ready; or the best that she can give once her gauge is full.
   NodeRef hardest, best_ready;
@@ -306,6 +310,26 @@ void Player::fight_a_little() {
   if (hardest && clickable(hardest)) return click(hardest);
   if (best_ready && she.集气() >= 6) return click(best_ready);
   pause(100);
+}
+
+// The art in training whenever it is ready, and a wait while her gauge fills for it; false when it
+// is not on the panel or asks for more inner force than she has, and another art must do.
+bool Player::use_the_art_in_training() {
+  const NodeRef panel = game.node("v_combat/操作面板");
+  std::vector<NodeRef> controls{panel->find_child("按钮_攻击")};
+  for (const NodeRef& slot : panel->child("选择武功")->children()) controls.push_back(slot);
+  for (const NodeRef& control : controls) {
+    if (!shown(control) || art_of(control) != *practising) continue;
+    if (clickable(control)) {
+      click(control);
+      return true;
+    }
+    if (主角().集气() < Style(*practising).需集气()) {
+      pause(100);
+      return true;
+    }
+  }
+  return false;
 }
 
 void Player::train_every_scripture() {

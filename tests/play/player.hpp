@@ -10,6 +10,7 @@
 #include <set>
 
 #include "script/01_data/item_ids.hpp"
+#include "script/01_data/style_ids.hpp"
 #include "support/game_driver.hpp"
 
 namespace lanchuan::play {
@@ -95,12 +96,15 @@ class Player {
 
   GameDriver game;
   int battles_fought = 0, losses = 0;
+  // The art that she is training, which she uses whenever she can pay for it.
+  std::optional<StyleId> practising;
   // The resident memory at the end of each hour of game time.
   std::vector<double> resident_mib_by_hour;
 
  private:
   void remember_progress();
   std::vector<std::pair<NodeRef, double>> powers_on_the_panel();
+  bool use_the_art_in_training();
   void choose_a_tab();
 
   Options options_;

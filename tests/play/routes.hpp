@@ -26,6 +26,16 @@ Outcome play_huashan(Player& player);
 // the way, then the summit and the epilogue.
 Outcome play_wudang(Player& player);
 
+// A career in 少林 without the package: the lay apprenticeship, the master's ladder of arts and
+// the finger knack above it, the abbot's call to Bright Peak on the orthodox side, with the side
+// places on the way, then the summit and the epilogue.
+Outcome play_shaolin(Player& player);
+
+// A career in the Sun-Moon cult of 黑木崖 without the package: the iron palm and the hall, the
+// leader's trial and his bouts, the mutiny, Bright Peak on the cult's side, with the side places
+// on the way, then the summit and the epilogue.
+Outcome play_cult(Player& player);
+
 // A careless, curious player, for that many hours of game time over as many lives as it takes,
 // each a new start of the game.
 Outcome play_random(const Player::Options& options, double hours);

@@ -58,15 +58,6 @@ class WudangCareer : public Career {
       if (!p_.pick_saying("一时糊涂")) p_.pick(1);
       return true;
     }
-    // With the orthodox sects, on the path and on the peak.
-    if (place_ == "剧情_明教_山道") {
-      if (!p_.pick_saying("帮灭绝")) p_.pick(1);
-      return true;
-    }
-    if (place_ == "剧情_明教_光明顶") {
-      if (!p_.pick_saying("帮六大派")) p_.pick(2);
-      return true;
-    }
     return false;
   }
 
@@ -116,6 +107,7 @@ class WudangCareer : public Career {
   }
 
   bool career_is_over() const override { return greeted_as_head_; }
+  std::int64_t stage_in_her_sect() const override { return value_of(flag::武当派); }
 
   bool has_been_taught_everything() const {
     return has(item::武当心法) && has(item::梯云纵) && knows(style::绵掌);

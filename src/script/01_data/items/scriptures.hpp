@@ -43,9 +43,11 @@ inline constexpr ItemRow scripture_rows[] = {
         .each = {.生命上限 = 650, .内力上限 = 320, .力道 = 12, .护体 = 22},
         .last = {.生命上限增幅 = 0.15, .生命上限 = 1400, .内力上限 = 700, .力道 = 30, .护体 = 50},
         .teaches = style::九阳神功}),
+    // The cult's treasure, which its leader gives to the one who beats him at her trial: what she
+    // has against the last bouts.
     scripture(item::葵花宝典, "葵花宝典", 0x4a, {
-        .each = {.内力上限 = 200, .身法 = 10, .拳掌 = 10, .暗器 = 12},
-        .last = {.内力上限 = 450, .力道 = 40, .身法 = 24, .拳掌 = 25, .暗器 = 30},
+        .each = {.生命上限 = 1500, .内力上限 = 200, .身法 = 10, .拳掌 = 10, .暗器 = 12},
+        .last = {.生命上限增幅 = 0.1, .生命上限 = 4000, .内力上限 = 450, .力道 = 40, .身法 = 24, .拳掌 = 25, .暗器 = 30},
         .teaches = style::葵花神针}),
     // A second road to the frost that slows the last masters down.
     scripture(item::九阴真经, "九阴真经", 0x4b, {

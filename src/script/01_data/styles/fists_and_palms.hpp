@@ -13,13 +13,14 @@ inline constexpr StyleRow fist_rows[] = {
      .基准值 = {20, 40, 70, 110, 160, 230, 310, 410, 520, 650},
      .系数 = {.拳掌 = {1, 1.5}}, .需经验 = pace::easy,
      .每级 = {.生命 = 20, .内力 = 12, .力道 = 2, .身法 = 2, .拳掌 = 3}},
-    // Shaolin's first lesson, which hardens whoever practises it.
+    // Shaolin's first lesson, which hardens whoever practises it: the temple gives its disciples
+    // no inner manual, and its ladder of arts is what they grow on.
     {.id = style::罗汉拳, .名称 = "罗汉拳", .需集气 = 3, .需内力 = 2,
      .类型 = 效果类型::通常_小随机,
      .动画 = strike(move::stamping_fist, sound::拳, Effect::flurry),
      .基准值 = {45, 80, 130, 190, 270, 360, 470, 600, 740, 900},
      .系数 = {.拳掌 = {1.2, 2}}, .需经验 = pace::easy,
-     .每级 = {.生命 = 50, .内力 = 20, .力道 = 3, .护体 = 6, .拳掌 = 4}},
+     .每级 = {.生命 = 250, .内力 = 20, .力道 = 3, .护体 = 6, .拳掌 = 4}},
     // Quick and capricious, like the man who teaches it.
     {.id = style::空明拳, .名称 = "空明拳", .需集气 = 2, .需内力 = 12,
      .类型 = 效果类型::通常_大随机,
@@ -49,12 +50,12 @@ inline constexpr StyleRow fist_rows[] = {
 };
 
 inline constexpr StyleRow palm_rows[] = {
-    // Slow and blunt, and the cheapest road to strength.
+    // Slow and blunt, and the cheapest road to strength: the cult's members grow hardy on it.
     {.id = style::铁掌, .名称 = "铁掌", .需集气 = 4, .需内力 = 5,
      .动画 = strike(move::palm, sound::重击, Effect::heavy_impact),
      .基准值 = {260, 360, 470, 600, 740, 900, 1080, 1270, 1480, 1700},
      .系数 = {.拳掌 = {2, 3}}, .需经验 = pace::easy,
-     .每级 = {.生命 = 60, .内力 = 25, .力道 = 12, .拳掌 = 4}},
+     .每级 = {.生命 = 300, .内力 = 25, .力道 = 12, .拳掌 = 4}},
     // Wudang's first lesson: light, unbroken, and good for her inner force.
     {.id = style::绵掌, .名称 = "绵掌", .需集气 = 2, .需内力 = 2,
      .动画 = strike(move::palm, sound::掌风, Effect::soft_ripples),
@@ -67,7 +68,7 @@ inline constexpr StyleRow palm_rows[] = {
      .动画 = strike(move::double_palm, sound::掌风, Effect::palm_wave),
      .基准值 = {520, 720, 950, 1220, 1520, 1860, 2240, 2650, 3100, 3600},
      .需经验 = pace::easy,
-     .每级 = {.生命 = 130, .内力 = 50, .护体 = 4, .拳掌 = 4}},
+     .每级 = {.生命 = 350, .内力 = 50, .护体 = 4, .拳掌 = 4}},
     // The fastest of the great palms.
     {.id = style::天山六阳掌, .名称 = "天山六阳掌", .需集气 = 3, .需内力 = 20,
      .动画 = strike(move::double_palm, sound::烈焰, Effect::blazing_palm),

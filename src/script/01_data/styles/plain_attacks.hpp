@@ -51,7 +51,7 @@ inline constexpr StyleRow hidden_art_rows[] = {
      .动画 = strike(move::pointing_finger, sound::重击, Effect::golden_beam),
      .基准值 = {300, 440, 600, 790, 1000, 1240, 1500, 1780, 2080, 2400},
      .系数 = {.拳掌 = {2.5, 4}},
-     .每级 = {.生命 = 90, .力道 = 10, .护体 = 5, .拳掌 = 5}},
+     .每级 = {.生命 = 600, .力道 = 10, .护体 = 5, .拳掌 = 5}},
     // Lives on her poison, and feeds it.
     {.id = style::冰蚕毒掌, .名称 = "冰蚕毒掌", .等级 = 1, .需集气 = 3,
      .动画 = strike(move::palm, sound::毒雾, Effect::poison),
