@@ -64,7 +64,7 @@ class CultCareer : public Career {
     // On the day the leader is unwell she takes his seat, once she can beat him and his envoy.
     const std::vector<std::string> options = p_.options();
     const bool unwell = std::ranges::any_of(
-        options, [](const std::string& option) { return option.contains("趁他病"); });
+        options, [](const std::string& option) { return option.find("趁他病") != std::string::npos; });
     p_.pick(unwell && ready_for_the_mutiny() ? 2 : 1);
     return true;
   }
