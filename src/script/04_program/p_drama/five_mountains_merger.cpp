@@ -85,8 +85,8 @@ void the_merger() {
   add_person(cast::左冷禅, {0, 120});
   add_person(cast::岳不群, {-208, 55});
   add_person(cast::定逸师太, {208, 55});
-  add_person(cast::莫大, {-208, -49});
-  add_person(cast::玉机子, {208, -49});
+  add_person(cast::莫大, {-110, 10});
+  add_person(cast::玉机子, {110, 10});
   show_place();
 
   the_assembly();

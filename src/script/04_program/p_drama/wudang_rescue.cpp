@@ -33,7 +33,7 @@ void the_princess_arrives() {
   remove(cast::张三丰.name);
   add_figure(cast::张三丰, {-182, 60}, cast::张三丰.name);
   add_figure(cast::赵敏, {64, 60}, cast::赵敏.name);
-  add_figure(cast::阿大, {163, -55}, cast::阿大.name);
+  add_figure(cast::阿大, {260, 60}, cast::阿大.name);
   add_figure(cast::阿二, {163, 60}, cast::阿二.name);
   add_figure(cast::阿三, {163, 175}, cast::阿三.name);
   add(属性::生命, to_the_full);
