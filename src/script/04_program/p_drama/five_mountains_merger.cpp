@@ -57,7 +57,7 @@ void the_assembly() {
   if (result != 战斗结果::胜利) return result;
 
   show_place();
-  say(cast::左冷禅, "好俊的剑法！第一场，华山胜。第二场，泰山派玉机子道长下场赐教。");
+  say(cast::左冷禅, "好俊的剑法！第一场，[姓名]胜。第二场，泰山派玉机子道长下场赐教。");
   hide_place();
   result = 战斗_嵩山_玉机子();
   if (result != 战斗结果::胜利) return result;

@@ -50,7 +50,7 @@ void the_princess_asks_wudang_to_bow() {
 }
 
 void the_second_servant_gives_way() {
-  say(cast::阿二, "这丫头倒有几分门道。阿二倒想试试她的内力有多深。");
+  say(cast::阿二, "这丫头倒有几分门道。让阿二来试试她的内力有多深。");
   say(cast::阿大, "且慢。拳脚已经领教过了，下一阵该用剑，让我来。");
   say(cast::阿二, "……也罢，大哥请。");
   say(cast::阿大, "姑娘，请拔剑。");
