@@ -13,8 +13,10 @@ namespace {
 
 enum class Then { stay, leave };
 
+// The bar comes back only once an episode is over, so nothing is saved in the middle of one.
 void leaves_the_hub_open() {
   show_commands({"离开"});
+  场景系统_显示主界面(true);
   show_place();
 }
 
@@ -158,7 +160,7 @@ Then on_arrival() {
 }
 
 void at_the_temple() {
-  open_place(backdrop::破庙, StatusBar::shown);
+  open_place(backdrop::破庙);
   if (场景系统_检查能否触发事件()) {
     if (on_arrival() == Then::leave) return;
   } else {

@@ -43,7 +43,8 @@ const Demand& demand(int which) {
 // She is only a lay disciple: there is no heavier penance to give her than sending her away.
 void is_expelled() {
   say(cast::缘根, "好，好得很！你给我等着，有你后悔的时候！");
-  say(cast::玄苦, "孽徒！你非出家之人，寺里再无更重的责罚可施。从今日起，你不再是少林弟子，下山去吧。");
+  say(cast::玄苦,
+      "孽徒！你非出家之人，寺里再无更重的责罚可施。从今日起，你不再是少林弟子，下山去吧。");
   set_flag(flag::少林弃徒, 1);
   add(属性::声望, -50);
   主角().set_门派("无门派");
