@@ -1,5 +1,6 @@
 #include "framework/save/global_save.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "framework/save/save_host.hpp"
@@ -50,6 +51,11 @@ TEST_F(GlobalSave, AFileOfAnotherVersionOrNoneOrNotJsonLeavesTheDefaults) {
     EXPECT_FALSE(GF::InitSaveInfo()) << text;
     EXPECT_EQ(GF::GetGlobalValue("金元宝"), 200) << text;
   }
+  std::vector<std::string> errors;
+  host.error_logged = [&errors](std::string_view text) { errors.emplace_back(text); };
+  ASSERT_TRUE(host.files.write(global_file(), "{\"version\": 4"));
+  GF::InitSaveInfo();
+  EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("globalsave.json is not JSON")));
 }
 
 TEST_F(GlobalSave, ASlotSummaryMakesOnlyWhatIsMissing) {

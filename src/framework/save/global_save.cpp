@@ -1,5 +1,9 @@
 #include "framework/save/global_save.hpp"
 
+#include <filesystem>
+
+#include <fmt/format.h>
+
 #include "framework/calls/frames.hpp"
 #include "framework/log/log.hpp"
 #include "framework/runtime.hpp"
@@ -40,10 +44,15 @@ TableRef defaults() {
   return info;
 }
 
-// Nothing where the text is empty or not JSON.
-Value decoded(const std::optional<std::string>& text) {
+// Nothing where the text is empty or not JSON; the latter is worth a line, since the defaults will
+// then replace what the player had.
+Value decoded(const std::optional<std::string>& text, std::string_view file) {
   if (!text || text->empty()) return {};
-  return from_json(*text).value_or(Value());
+  std::optional<Value> value = from_json(*text);
+  if (!value)
+    Log(LogType::ERROR, {fmt::format("Error! {} is not JSON; the defaults stand",
+                                     std::filesystem::path(file).filename().string())});
+  return value.value_or(Value());
 }
 
 bool write_json(const std::filesystem::path& path, const Value& content) {
@@ -66,7 +75,7 @@ void ClearGlobalSave() { global().info = defaults(); }
 
 bool InitSaveInfo() {
   ClearGlobalSave();
-  const Value file = decoded(host().files.read(GetSavePath(global_file)));
+  const Value file = decoded(host().files.read(GetSavePath(global_file)), global_file);
   if (!file.is_table() || !file["global"].is_table()) return false;
   if (file["version"] != version()) {
     print({"Version is not same!!!"});
@@ -118,7 +127,7 @@ void Init_GlobalConfig() {
   global().config = Table::make();
   MakeDirIfNotExist("save");
   MakeDirIfNotExist("save/config");
-  const Value file = decoded(host().files.read(config_file));
+  const Value file = decoded(host().files.read(config_file), config_file);
   if (file.is_table()) global().config = file.as_table();
   write_config();
 }

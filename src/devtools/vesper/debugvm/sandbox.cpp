@@ -16,7 +16,8 @@
 namespace lanchuan::vesper {
 namespace {
 
-constexpr std::string_view chunk_name = "=eval";
+// Errors then read [string "eval"]:1:, which the frontend knows as its own input.
+constexpr std::string_view chunk_name = "eval";
 
 // What the injected functions hold: the sandbox, until it ends.
 struct Handle {

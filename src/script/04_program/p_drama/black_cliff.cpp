@@ -63,7 +63,7 @@ constexpr std::string_view not_strong_enough =
     "你的本事和名头都还差些火候。先去江湖上历练一番，闯出些名堂再来。";
 
 void recruited() {
-  say(cast::风雷堂主, "日出东方，唯我不败！入我神教者，须终身奉教主之令，生死不渝。你可愿意？");
+  say(cast::风雷堂主, "神教威临天下，日月同辉！入我神教者，须终身奉教主之令，生死不渝。你可愿意？");
   if (choose("", {"愿意加入日月神教", "道不同，不相为谋"}) != 1) {
     say(cast::风雷堂主, "不识抬举！黑木崖不是你撒野的地方，趁我没改主意，快滚下山去！");
     return;
@@ -112,7 +112,7 @@ void the_trial() {
     say(cast::任我行, "后生可畏！从今往后你便是神教副教主。这部本教至宝，老夫赏给你了。");
     give(item::葵花宝典);
     notice("习得 [04]葵花宝典");
-    she_says("谢教主厚赏！教主文成武德，泽被苍生！");
+    she_says("谢教主厚赏！教主恩重如山，属下粉身碎骨也难报万一！");
     say(cast::任我行, "哈哈哈，好！待老夫一统江湖，这天下便与你共享。");
     return;
   }
@@ -230,7 +230,7 @@ bool the_token_road() {
 bool at_the_hall_master() {
   const int stage = value_of(flag::黑木崖);
   if (stage == ruler) {
-    say(cast::风雷堂主, "属下参见教主！教主千秋万载，一统江湖！");
+    say(cast::风雷堂主, "属下参见教主！教主神功盖世，神教威震四方！");
     return true;
   }
   if (stage == member) {

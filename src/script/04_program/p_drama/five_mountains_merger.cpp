@@ -57,7 +57,7 @@ void the_assembly() {
   if (result != 战斗结果::胜利) return result;
 
   show_place();
-  say(cast::左冷禅, "好俊的剑法！第一场，华山胜。第二场，泰山派玉机子道长下场赐教。");
+  say(cast::左冷禅, "好俊的剑法！第一场，[姓名]胜。第二场，泰山派玉机子道长下场赐教。");
   hide_place();
   result = 战斗_嵩山_玉机子();
   if (result != 战斗结果::胜利) return result;
@@ -85,8 +85,8 @@ void the_merger() {
   add_person(cast::左冷禅, {0, 120});
   add_person(cast::岳不群, {-208, 55});
   add_person(cast::定逸师太, {208, 55});
-  add_person(cast::莫大, {-208, -49});
-  add_person(cast::玉机子, {208, -49});
+  add_person(cast::莫大, {-110, 10});
+  add_person(cast::玉机子, {110, 10});
   show_place();
 
   the_assembly();

@@ -79,15 +79,16 @@ void speak(const Envoy& envoy, int line) {
 
 void the_guests_take_their_seats() {
   open_place(backdrop::厅堂);
-  add_figure(cast::刘正风, {0, 95}, cast::刘正风.name);
-  add_figure(cast::定逸师太, {-208, 180}, cast::定逸师太.name);
-  add_figure(cast::岳不群, {-240, 65}, cast::岳不群.name);
-  add_figure(cast::木高峰, {-208, -50}, cast::木高峰.name);
-  add_figure(cast::祖千秋, {-110, -100}, cast::祖千秋.name);
-  add_figure(cast::天门道长, {208, 180}, cast::天门道长.name);
-  add_figure(cast::余沧海, {240, 65}, cast::余沧海.name);
-  add_figure(cast::彭长老, {208, -50}, cast::彭长老.name);
-  add_figure(cast::武林豪客, {110, -100}, cast::武林豪客.name);
+  // The host in the middle, and the guests in two rows either side of him, all above the words.
+  add_figure(cast::刘正风, {0, 100}, cast::刘正风.name);
+  add_figure(cast::定逸师太, {-240, 160}, cast::定逸师太.name);
+  add_figure(cast::岳不群, {-240, 40}, cast::岳不群.name);
+  add_figure(cast::木高峰, {-120, 160}, cast::木高峰.name);
+  add_figure(cast::祖千秋, {-120, 40}, cast::祖千秋.name);
+  add_figure(cast::天门道长, {240, 160}, cast::天门道长.name);
+  add_figure(cast::余沧海, {240, 40}, cast::余沧海.name);
+  add_figure(cast::彭长老, {120, 160}, cast::彭长老.name);
+  add_figure(cast::武林豪客, {120, 40}, cast::武林豪客.name);
   show_place();
 }
 
@@ -111,7 +112,7 @@ void the_alliance_stops_it(const Envoy& envoy) {
 void carried_off() {
   say(cast::刘正风, "罢了！刘某今日便以这条性命向左师兄交代，只求放过我的家人！");
   say(cast::曲洋, "刘贤弟，犯不着为这帮伪君子送命！快跟我走！");
-  add_figure(cast::曲洋, {72, 72}, cast::曲洋.name, preset::从上移入);
+  add_figure(cast::曲洋, {0, -15}, cast::曲洋.name, preset::从上移入);
   wait_ms(800);
   play_sound(sound::扑击);
   start_preset(cast::曲洋.name, preset::向上移出);

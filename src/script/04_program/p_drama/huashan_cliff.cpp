@@ -49,7 +49,7 @@ void is_taught_by_the_hermit() {
   add(属性::御剑, 5);
   add(属性::身法, 10);
   she_says("多谢前辈指点！……咦，前辈？人呢？");
-  say(cast::田伯光, "哎哟，哪个老不死的偷袭我，把老子打晕过去！小师妹，咱们接着来！");
+  say(cast::田伯光, "哎哟，哪个老不死的偷袭我，把老子打晕过去！好妹子，咱们接着来！");
 }
 
 // True unless he has beaten her.
@@ -68,7 +68,7 @@ bool is_visited_by_her_sworn_brother() {
   say(cast::田伯光, "妹子，你就忍心看着哥哥去死？");
   she_says("看在咱们结义一场的份上，请你下山去吧，别逼我动手。");
   say(cast::田伯光, "好，好！敬酒不吃吃罚酒，那就别怪哥哥得罪了！");
-  she_says("既然如此，那便得罪了！");
+  she_says("既然如此，妹子只好奉陪了！");
 
   if (within(属性::悟性, 90, 100) && within(属性::福缘, 80, 100) && !knows(style::独孤九剑)) {
     is_taught_by_the_hermit();

@@ -156,7 +156,7 @@ void hears_a_brother() {
 
 // Only a bout between brothers: how it ends does not matter.
 void spars_with_liang_fa() {
-  say(cast::梁发, "师妹，闲着也是闲着，咱们比划比划？点到为止。");
+  say(cast::梁发, "师妹来得正好，咱们比划比划？点到为止。");
   if (choose("", {"好，请二师兄指教", "改日吧"}) != 1) return;
   hide_place();
   战斗_华山_梁发();

@@ -65,10 +65,11 @@ void takes_his_side() {
 void the_gathering() {
   open_place(backdrop::聚贤庄);
   add_figure(cast::游驹, {0, 160}, cast::游驹.name);
-  add_figure(cast::岳不群, {-208, 65}, cast::岳不群.name);
-  add_figure(cast::职业杀手, {208, 65}, cast::职业杀手.name);
-  add_figure(cast::何太冲, {-208, -50}, cast::何太冲.name);
-  add_figure(cast::灭绝师太, {208, -50}, cast::灭绝师太.name);
+  // One row of guests above the words, with room in the middle for the man they wait for.
+  add_figure(cast::岳不群, {-250, 65}, cast::岳不群.name);
+  add_figure(cast::何太冲, {-130, 65}, cast::何太冲.name);
+  add_figure(cast::灭绝师太, {130, 65}, cast::灭绝师太.name);
+  add_figure(cast::职业杀手, {250, 65}, cast::职业杀手.name);
   show_place();
 
   say(cast::游驹, "诸位英雄远道而来，聚贤庄蓬荜生辉！今日只为一件事：商议如何对付乔峰。");

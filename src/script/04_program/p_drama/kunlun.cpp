@@ -57,7 +57,7 @@ void the_cure() {
 
 void settle_with_the_couple() {
   say(cast::何太冲, "罢了，罢了！我夫妇的性命，全凭姑娘发落。");
-  if (choose("该如何处置他们？", {"杀了这对夫妇", "饶他们一回"}) == 1) {
+  if (choose("该如何是好？", {"杀了这对夫妇", "饶他们一回"}) == 1) {
     set_flag(flag::昆仑派, couple_killed);
     add(属性::声望, 200);
     add(属性::侠义, -15);

@@ -51,7 +51,7 @@ void in_the_valley() {
   for (;;) {
     const std::string clicked = next_click();
     if (clicked == cast::白猿.name) {
-      she_says("猴兄，闲着也是闲着，来过两招！");
+      she_says("猴兄，来来来，咱们过两招！");
       hide_place();
       // A lost bout only leaves her sore; the valley goes on.
       战斗_昆仑_白猿();

@@ -23,7 +23,7 @@ bool earns_the_palm() {
 }
 
 Then the_days_task() {
-  say(cast::阿紫, "今天去后山给我捉几条毒蛇回来，要活的。被咬了可别哭着回来找我。");
+  say(cast::阿紫, "今天去后山给我捉几条毒蛇回来，蛇胆我有用。被咬了可别哭着回来找我。");
   if (!battle(战斗_破庙_毒蛇)) return Then::leave;
   add(属性::杀孽, 1);
   if (earns_the_palm()) {

@@ -13,8 +13,10 @@ namespace {
 
 enum class Then { stay, leave };
 
+// The bar comes back only once an episode is over, so nothing is saved in the middle of one.
 void leaves_the_hub_open() {
   show_commands({"离开"});
+  场景系统_显示主界面(true);
   show_place();
 }
 
@@ -59,7 +61,7 @@ Then the_rescue() {
   say(cast::林震南, "林家根本没有什么剑谱，你便是杀了我，我也拿不出来。");
   say(cast::木高峰, "嘴硬！青城派把你福威镖局挑了，可不是为了看热闹。");
   say(cast::林震南, "余沧海要的东西，你也想要？一群豺狼，哪个都别想得逞。");
-  say(cast::木高峰, "骂得好。驼子最喜欢嘴硬的人，折磨起来才有滋味。");
+  say(cast::木高峰, "骂得好。驼子就喜欢嘴硬的，倒要看看你能硬到几时。");
   say(cast::林震南, "（咳血）要杀便杀，姓林的皱一下眉头，便不是好汉。");
   say(cast::木高峰, "既然问不出来，留你也没用，驼子这就送你上路！");
   say(cast::林震南, "平之……爹爹对不住你……");
@@ -129,7 +131,7 @@ Then the_cornered_disciple() {
   add_figure(cast::李莫愁, {-108, 95}, cast::李莫愁.name);
   add_figure(cast::程英, {108, 95}, cast::程英.name);
   show_place();
-  say(cast::李莫愁, "小丫头，跑了三天三夜，还不是落到我手里？把书交出来。");
+  say(cast::李莫愁, "小丫头，偷了书跑了三天三夜，还不是落到我手里？快把书交出来。");
   say(cast::程英, "那本书本就不是你的，谈不上一个“偷”字。");
   say(cast::李莫愁, "牙尖嘴利，跟你那个古怪师父一个样。");
   say(cast::程英, "你骂我可以，不许辱我师父。");
@@ -158,7 +160,7 @@ Then on_arrival() {
 }
 
 void at_the_temple() {
-  open_place(backdrop::破庙, StatusBar::shown);
+  open_place(backdrop::破庙);
   if (场景系统_检查能否触发事件()) {
     if (on_arrival() == Then::leave) return;
   } else {

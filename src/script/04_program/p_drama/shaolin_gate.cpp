@@ -28,7 +28,7 @@ void runs_off() { she_says("糟糕，被发现了！三十六计，走为上计�
 
 void found_a_sutra(std::string_view sutra) {
   notice("获得[04]《" + std::string(sutra) + "》");
-  she_says("唉，又是一部佛经，念经我可不在行。今天手气不好，改日再来碰碰运气。");
+  she_says("唉，原来只是一部佛经，念经我可不在行。今天手气不好，改日再来碰碰运气。");
 }
 
 // He lays sutras where thieves reach, and counts her wins over him: only a run of them unbroken

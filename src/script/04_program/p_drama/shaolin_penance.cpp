@@ -43,7 +43,8 @@ const Demand& demand(int which) {
 // She is only a lay disciple: there is no heavier penance to give her than sending her away.
 void is_expelled() {
   say(cast::缘根, "好，好得很！你给我等着，有你后悔的时候！");
-  say(cast::玄苦, "孽徒！你本非出家之人，寺规罚不到更重。从今日起，你不再是少林弟子，下山去吧。");
+  say(cast::玄苦,
+      "孽徒！你非出家之人，寺里再无更重的责罚可施。从今日起，你不再是少林弟子，下山去吧。");
   set_flag(flag::少林弃徒, 1);
   add(属性::声望, -50);
   主角().set_门派("无门派");
@@ -62,7 +63,7 @@ bool fights_him() {
 }
 
 void is_forgiven() {
-  say(cast::玄苦, "这些日子的磨砺，也算你思过期满。回去吧，往后少造些杀孽。");
+  say(cast::玄苦, "这些日子磨砺下来，思过之期已满。回去吧，往后切莫再轻造杀孽。");
   set(属性::杀孽, 0);
   go_to(剧情_少林寺_日常);
 }

@@ -33,7 +33,7 @@ void the_princess_arrives() {
   remove(cast::张三丰.name);
   add_figure(cast::张三丰, {-182, 60}, cast::张三丰.name);
   add_figure(cast::赵敏, {64, 60}, cast::赵敏.name);
-  add_figure(cast::阿大, {163, -55}, cast::阿大.name);
+  add_figure(cast::阿大, {260, 60}, cast::阿大.name);
   add_figure(cast::阿二, {163, 60}, cast::阿二.name);
   add_figure(cast::阿三, {163, 175}, cast::阿三.name);
   add(属性::生命, to_the_full);
@@ -50,7 +50,7 @@ void the_princess_asks_wudang_to_bow() {
 }
 
 void the_second_servant_gives_way() {
-  say(cast::阿二, "这丫头倒有几分门道。阿二倒想试试她的内力有多深。");
+  say(cast::阿二, "这丫头倒有几分门道。让阿二来试试她的内力有多深。");
   say(cast::阿大, "且慢。拳脚已经领教过了，下一阵该用剑，让我来。");
   say(cast::阿二, "……也罢，大哥请。");
   say(cast::阿大, "姑娘，请拔剑。");

@@ -18,7 +18,7 @@ constexpr int odds_of_luck = 5;
 enum SongshanErrand { fetch_the_elder = 8, the_elder_sent = 9 };
 
 void see_the_madam() {
-  say(cast::老鸨, "哟，稀客稀客！姑娘头一回来吧？咱们这儿什么样的都有，您喜欢哪一口？");
+  say(cast::老鸨, "哟，稀客稀客！姑娘头一回来吧？咱们这儿的姑娘各有各的好，您想挑个什么样的？");
   const int taste = choose("", {"来个温柔体贴的", "来个能说会道的", "我只是路过"});
   if (taste != 1 && taste != 2) return;
   场景系统_休息();
@@ -56,8 +56,8 @@ void see_the_elder() {
     say(cast::玉机子, "哪来的黄毛丫头，别扰了道爷的雅兴，滚远些！");
     return;
   }
-  she_says("堂堂泰山派长老，不在山上修道，倒在这温柔乡里修得好生勤快。");
-  say(cast::玉机子, "放肆！……慢着，你说你是左盟主派来的？盟主有何吩咐，贫道洗耳恭听。");
+  she_says("堂堂泰山派长老，不在山上修道，倒在温柔乡里用功。左盟主若是知道了，不知作何感想？");
+  say(cast::玉机子, "放肆！……慢着，你是左盟主派来的？盟主有何吩咐，贫道洗耳恭听。");
   she_says("盟主请你即刻动身，上嵩山议事，不得耽搁。");
   say(cast::玉机子, "这……不瞒你说，贫道在这儿欠了一千两银子，老鸨扣着不放人啊。");
   if (!within(属性::银两, his_debt)) return;
