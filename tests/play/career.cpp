@@ -1,5 +1,7 @@
 #include "play/career.hpp"
 
+#include <fmt/format.h>
+
 #include "framework/gf.hpp"
 #include "script/01_data/views/game_record.hpp"
 #include "script/04_program/p_common/items.hpp"
@@ -47,7 +49,12 @@ Career::Career(Player& player) : p_(player), summit_life_(life_for_the_summit) {
 Outcome Career::run() {
   make_heroine();
   for (;;) {
-    if (GF::host().clock.game_time() > longest_game_ms) return {false, "out of time"};
+    if (GF::host().clock.game_time() > longest_game_ms) {
+      return {false, fmt::format("out of time, at stage {} of her sect, {} of Bright Peak, {} "
+                                 "the invitation",
+                                 stage_in_her_sect(), value_of(flag::明教),
+                                 has(item::华山论剑请帖) ? "with" : "without")};
+    }
     if (marker_written()) return {true, "the marker is written"};
     p_.practising = in_training();
     p_.read_on();

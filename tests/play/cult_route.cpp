@@ -4,6 +4,7 @@
 // made its leader too.
 #include "framework/gf.hpp"
 #include "play/career.hpp"
+#include "script/01_data/styles/style_row.hpp"
 #include "script/01_data/views/game_record.hpp"
 #include "script/01_data/views/style.hpp"
 #include "script/04_program/p_common/items.hpp"
@@ -46,9 +47,13 @@ class CultCareer : public Career {
   bool sides_with_the_cult() const override { return true; }
   bool career_is_over() const override { return stage() == ruler && value_of(flag::明教) == 1; }
 
-  // The palm that her promotion asks for; past it, the hardest blow.
+  // The palm that her promotion asks for, then the needles of the leader's manual, which are slow
+  // to learn and what she has against the summit's masters; past them, the hardest blow.
   std::optional<StyleId> in_training() const override {
     if (Style(style::铁掌).等级() < palm_for_promotion) return style::铁掌;
+    if (knows(style::葵花神针) && Style(style::葵花神针).等级() < mastery_level) {
+      return style::葵花神针;
+    }
     return std::nullopt;
   }
 
@@ -63,8 +68,9 @@ class CultCareer : public Career {
     if (place_ != "剧情_黑木崖") return false;
     // On the day the leader is unwell she takes his seat, once she can beat him and his envoy.
     const std::vector<std::string> options = p_.options();
-    const bool unwell = std::ranges::any_of(
-        options, [](const std::string& option) { return option.find("趁他病") != std::string::npos; });
+    const bool unwell = std::ranges::any_of(options, [](const std::string& option) {
+      return option.find("趁他病") != std::string::npos;
+    });
     p_.pick(unwell && ready_for_the_mutiny() ? 2 : 1);
     return true;
   }

@@ -25,6 +25,8 @@ constexpr int wine_chain_done = 6;
 
 // 岳不群 sends her to the cliff once her first manual is done and she has grown this far.
 constexpr std::int64_t level_for_the_cliff = 10, level_of_the_return = 15;
+// Strong enough for the thieves of the roads, who bring silver.
+constexpr std::int64_t life_for_the_roads = 2500;
 // Over this, his favour wins her the secret manual on the cliff.
 constexpr int favour_that_counts = 10;
 
@@ -94,7 +96,9 @@ class HuashanCareer : public Career {
       joining_ = true;
       return p_.click("华山派"), true;
     }
-    if (stage == 0) return p_.click(errand() ? "衡阳城" : "华山派"), true;
+    // Her senior's wine is bought with silver that only the roads bring.
+    if (stage == 0 && errand()) return p_.click("衡阳城"), true;
+    if (stage == 0) return earns_on_the_roads() ? false : (p_.click("华山派"), true);
     if (stage == 1 && (she.等级() >= level_of_the_return || !seen_the_empty_hall_)) {
       return p_.click("华山派"), true;
     }
@@ -118,6 +122,12 @@ class HuashanCareer : public Career {
     return wish->ware;
   }
 
+  // Her senior's bouts pay in experience alone, and the thieves of the roads that pay in silver
+  // are too much for a beginner.
+  bool earns_on_the_roads() const {
+    return next_wish() && !errand() && 主角().生命上限() >= life_for_the_roads;
+  }
+
   void at_home() {
     const Heroine she = 主角();
     const bool ready = Item(item::华山心法).修炼层数() >= 5 && she.等级() >= level_for_the_cliff;
@@ -125,7 +135,7 @@ class HuashanCareer : public Career {
     if (!ready && value_of(flag::岳不群) <= favour_that_counts) return p_.click("岳不群");
     const int step = value_of(flag::令狐冲);
     if (step < 2 || (step < wine_chain_done && !next_wish())) return p_.click("令狐冲");
-    if (errand()) return p_.click("离开");
+    if (errand() || earns_on_the_roads()) return p_.click("离开");
     // The cliff waits until her senior has had his wine.
     if (ready && step >= wine_chain_done) return p_.click("岳不群");
     p_.click("梁发");

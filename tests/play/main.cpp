@@ -91,10 +91,10 @@ int main(int argc, char** argv) {
   fmt::print("route {} seed {}: {}\n", route, options.seed, outcome.won ? "won" : "lost");
   fmt::print("  {}\n", outcome.how);
   fmt::print(
-      "  level {}, {} battles, game time {:.0f} min, wall time {:.1f} s ({:.0f} times real "
-      "time)\n",
-      level, player ? player->battles_fought : 0, game_ms / 60'000, wall_s,
-      wall_s > 0 ? game_ms / 1000 / wall_s : 0);
+      "  level {}, life {}, {} battles, game time {:.0f} min, wall time {:.1f} s ({:.0f} times "
+      "real time)\n",
+      level, player ? 主角().生命上限() : 0, player ? player->battles_fought : 0, game_ms / 60'000,
+      wall_s, wall_s > 0 ? game_ms / 1000 / wall_s : 0);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   fmt::print("  peak memory {:.0f} MiB{}", static_cast<double>(usage.ru_maxrss) / 1024,

@@ -26,12 +26,12 @@ inline constexpr StyleRow finger_rows[] = {
      .基准值 = {240, 340, 450, 580, 730, 890, 1070, 1260, 1470, 1700},
      .系数 = {.拳掌 = {1.5, 2.5}, .太极 = {0.15, 0.25}}, .需经验 = pace::easy,
      .每级 = {.生命 = 250, .内力 = 50, .身法 = 2, .拳掌 = 5}},
-    // Grows with a kind heart.
+    // Grows with a kind heart, and quickens the hand that picks it up.
     {.id = style::拈花指, .名称 = "拈花指", .需集气 = 4, .需内力 = 10,
      .动画 = strike(move::volley_of_fingers, sound::运功, Effect::lotus),
      .基准值 = {420, 560, 720, 900, 1100, 1320, 1560, 1820, 2100, 2400},
      .系数 = {.拳掌 = {2, 3}, .侠义 = {140, 220}},
-     .每级 = {.生命 = 400, .内力 = 70, .护体 = 6, .拳掌 = 5}},
+     .每级 = {.生命 = 400, .内力 = 70, .护体 = 6, .身法 = 3, .拳掌 = 5}},
     // Very fast and very thirsty, and it does nothing for her body.
     {.id = style::葵花神针, .名称 = "葵花神针", .需集气 = 2, .需内力 = 24,
      .动画 = strike(move::volley_of_fingers, sound::暗器, Effect::needles),
