@@ -239,6 +239,31 @@ TEST_F(Render, TheLeastRecentlyDrawnPictureLeavesTheBudgetFirst) {
   EXPECT_EQ(drawn(9), black) << "a missing picture draws nothing";
 }
 
+// Entering a place frees the last place's pictures before the new ones are decoded, but never
+// one that is still on the screen.
+TEST_F(Render, NewPicturesTakeTheRoomOfThoseNoLongerShownBeforeTheyAreDecoded) {
+  constexpr std::size_t budget = 3 * 40 * 40 * 4;
+  Offscreen small(640, 480, budget);
+  const auto id = [](unsigned number) { return ResourceId{bits_of(picture) + number}; };
+  std::vector<NodeRef> nodes;
+  for (const double x : {-200.0, 0.0, 200.0}) nodes.push_back(box({x - 10, x + 10, -10, 10}));
+  const auto show = [&](std::initializer_list<unsigned> numbers) {
+    std::size_t slot = 0;
+    for (const unsigned number : numbers) nodes[slot++]->set_img(id(number));
+    for (; slot < nodes.size(); ++slot) nodes[slot]->set_visible(false);
+    return small.render(engine);
+  };
+  for (const unsigned number : {0, 1, 2, 3}) write_picture(host, id(number), Size{20, 20}, red);
+  show({0, 1});
+  for (const unsigned number : {0, 1}) write_picture(host, id(number), Size{20, 20}, green);
+  nodes[2]->set_visible(true);
+  const Bitmap entered = show({0, 2, 3});
+  EXPECT_EQ(pixel(entered, 120, 240), red) << "still shown, so kept";
+  EXPECT_LE(small.renderer().picture_bytes(), budget);
+  for (const NodeRef& node : nodes) node->set_visible(true);
+  EXPECT_EQ(pixel(show({1, 2, 3}), 120, 240), green) << "freed, and decoded anew";
+}
+
 TEST(Offscreen, KeepsNothingOfOneEngineForTheNext) {
   Offscreen screen(64, 48);
   for (const Color color : {red, green}) {

@@ -259,15 +259,24 @@ void Player::choose_a_tab() {
   click("v_combat/按钮_" + tab_);
 }
 
+// How long into a battle its picture is taken.
+constexpr double picture_after_ms = 2500;
+
 void Player::fight_a_little() {
   // The panel's switch shows while the fight goes on; once it is decided there is nothing to do.
   if (!game.shows("v_combat/操作面板/按钮_切换")) return pause(100);
   if (!in_battle_) {
     in_battle_ = true;
     ++battles_fought;
-    picture(fmt::format("battle {} {}", battles_fought, place()));
+    battle_began_ms_ = GF::host().clock.game_time();
+    battle_pictured_ = false;
     // Looking over the tabs takes time, in which the fight may have been decided.
     return choose_a_tab();
+  }
+  // Once the opening has played and the first blows have been struck.
+  if (!battle_pictured_ && GF::host().clock.game_time() - battle_began_ms_ >= picture_after_ms) {
+    battle_pictured_ = true;
+    picture(fmt::format("battle {} {}", battles_fought, place()));
   }
   const Heroine she = 主角();
   const bool low = she.生命() * 10 < she.生命上限() * 4;

@@ -112,6 +112,9 @@ class Player {
   double last_change_ms_ = 0;
   std::string last_look_;
   bool in_battle_ = false;
+  // When the battle in progress began, in game time, and whether its picture has been taken.
+  double battle_began_ms_ = 0;
+  bool battle_pictured_ = false;
   std::string pictured_place_;
   std::string tab_ = "拳";
   bool looking_on_ = false;

@@ -46,6 +46,13 @@ bool PictureCache::holds(ResourceId id) const {
   return first != entries_.end() && first->first.first == id;
 }
 
+void PictureCache::keep(ResourceId id) {
+  for (auto entry = entries_.lower_bound({id, 0});
+       entry != entries_.end() && entry->first.first == id; ++entry) {
+    entry->second.last_drawn = frame_;
+  }
+}
+
 void PictureCache::clear() {
   entries_.clear();
   bytes_ = 0;

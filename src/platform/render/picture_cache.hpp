@@ -33,6 +33,11 @@ class PictureCache {
 
   // Whether the picture is held at any size.
   bool holds(ResourceId id) const;
+  // Counts the picture, at every size, as drawn in this frame.
+  void keep(ResourceId id);
+  // Frees the least recently drawn until that many more bytes fit in the budget, or only what
+  // this frame has drawn or kept is left.
+  void make_room(std::size_t needed);
 
   void clear();
   std::size_t bytes() const { return bytes_; }
@@ -42,8 +47,6 @@ class PictureCache {
     std::unique_ptr<Picture> picture;
     std::uint64_t last_drawn = 0;
   };
-
-  void make_room(std::size_t needed);
 
   std::map<std::pair<ResourceId, int>, Entry> entries_;
   std::size_t budget_, bytes_ = 0;

@@ -29,7 +29,7 @@ void Renderer::draw(Engine& engine, PixelSize window) {
 }
 
 void Renderer::prefetch_new_pictures(Engine& engine) {
-  std::vector<ResourceId> wanted;
+  std::vector<ResourceId> wanted, shown;
   const auto look = [&](const auto& self, const Node& node) -> void {
     if (!node.visible()) return;
     std::optional<ResourceId> id = node.img();
@@ -37,16 +37,29 @@ void Renderer::prefetch_new_pictures(Engine& engine) {
       const Frame* frame = node.frame_player()->frame();
       id = frame ? std::optional(frame->picture) : std::nullopt;
     }
-    // Each at most once: a picture that is never drawn, such as one wholly transparent, must not
-    // be decoded again every frame.
-    if (id && !node.effect() && !pictures_.holds(*id) && prefetched_.insert(*id).second) {
+    if (id && pictures_.holds(*id)) {
+      shown.push_back(*id);
+    } else if (id && !node.effect() && prefetched_.insert(*id).second) {
+      // Each at most once: a picture that is never drawn, such as one wholly transparent, must
+      // not be decoded again every frame.
       wanted.push_back(*id);
     }
     for (const NodeRef& child : node.children()) self(self, *child);
   };
   look(look, *engine.stage());
   // One picture alone is decoded where it is drawn.
-  if (wanted.size() >= 2) engine.images().prefetch(wanted);
+  if (wanted.size() < 2) return;
+  // A new place's pictures take the room of the last place's before they are decoded, so that
+  // the two are never held at once beside the decoded pixels.
+  std::size_t incoming = 0;
+  for (const ResourceId id : wanted) {
+    if (const auto extent = engine.images().extent_of(id)) {
+      incoming += std::size_t{4} * extent->width * extent->height;
+    }
+  }
+  for (const ResourceId id : shown) pictures_.keep(id);
+  pictures_.make_room(incoming);
+  engine.images().prefetch(wanted);
 }
 
 void Renderer::draw_subtree(const Node& node, Pen pen) {
