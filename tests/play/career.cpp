@@ -99,7 +99,7 @@ bool Career::low() const {
 
 void Career::answer() {
   ++choices_here_;
-  if (answer_as_a_disciple()) return;
+  if (answer_tian_boguang() || answer_as_a_disciple()) return;
   if (place_ == "剧情_衡阳客栈") {
     if (p_.pick_saying("忍了")) return;
     return p_.pick(1);
@@ -111,6 +111,19 @@ void Career::answer() {
   // Everything else that the road asks, she takes up: the wedding of the score, the shepherd
   // girl's cause, a kneel before the jade statue, a bout with the urchin.
   p_.pick(1);
+}
+
+// Standing up to him for the nun, she swears brotherhood with him at the inn, where he makes an
+// end of the priest who overheard them; otherwise she backs down before him and at the inn turns
+// his friendship down.
+bool Career::answer_tian_boguang() {
+  const bool befriends = befriends_tian_boguang();
+  if (place_ == "剧情_初出江湖") return p_.pick(befriends || choices_here_ == 1 ? 1 : 2), true;
+  if (place_ != "剧情_衡阳客栈二楼") return false;
+  const bool answered = befriends ? p_.pick_saying("愿与田兄") || p_.pick_saying("由他动手")
+                                  : p_.pick_saying("谁要跟你");
+  if (!answered) p_.pick(1);
+  return true;
 }
 
 // On the path she stands by the nun or by the wounded cult members, and on the peak by the sects or
@@ -244,7 +257,7 @@ void Career::act() {
       return;
     }
   }
-  if (act_as_a_disciple()) return;
+  if (at_the_inn() || act_as_a_disciple()) return;
 
   if (place_ == "剧情_主地图") return on_the_map();
   if (place_ == "剧情_衡阳") return in_hengyang();
@@ -266,6 +279,15 @@ void Career::act() {
   }
   if (place_ == "剧情_襄阳") return p_.click(主角()[属性::越女剑] == 1 ? "绿竹巷" : "离开");
   p_.click("离开");
+}
+
+// Up to the inn's upper floor whenever 田伯光 waits there, and down again.
+bool Career::at_the_inn() {
+  const bool he_waits = value_of(flag::田伯光) == 1;
+  if (place_ == "剧情_衡阳" && he_waits) return p_.click("客栈"), true;
+  if (place_ == "剧情_衡阳客栈") return p_.click(he_waits ? "上楼" : "离开"), true;
+  if (place_ == "剧情_衡阳客栈二楼") return p_.click("下楼"), true;
+  return false;
 }
 
 void Career::in_hengyang() {

@@ -42,6 +42,8 @@ class Career {
   virtual std::optional<StyleId> in_training() const { return std::nullopt; }
   // At the siege of Bright Peak, and on the path below it: the cult's side, or the sects'.
   virtual bool sides_with_the_cult() const { return false; }
+  // On her first road, and at the inn of 衡阳 after it: a sworn brother in the rogue, or none.
+  virtual bool befriends_tian_boguang() const { return false; }
 
   // --- The road, which the routes also call from their own places.
 
@@ -59,6 +61,8 @@ class Career {
 
  private:
   void answer();
+  bool answer_tian_boguang();
+  bool at_the_inn();
   void answer_at_bright_peak();
   void act();
   void on_the_map();

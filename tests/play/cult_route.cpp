@@ -58,13 +58,6 @@ class CultCareer : public Career {
   }
 
   bool answer_as_a_disciple() override {
-    // She steps in for the nun but backs down before 田伯光, and at the inn turns his friendship
-    // down.
-    if (place_ == "剧情_初出江湖") return p_.pick(choices_here_ == 1 ? 1 : 2), true;
-    if (place_ == "剧情_衡阳客栈二楼") {
-      if (!p_.pick_saying("谁要跟你")) p_.pick(1);
-      return true;
-    }
     if (place_ != "剧情_黑木崖") return false;
     // On the day the leader is unwell she takes his seat, once she can beat him and his envoy.
     const std::vector<std::string> options = p_.options();
@@ -81,12 +74,6 @@ class CultCareer : public Career {
   }
 
   bool act_as_a_disciple() override {
-    if (place_ == "剧情_衡阳" && value_of(flag::田伯光) == 1) return p_.click("客栈"), true;
-    if (place_ == "剧情_衡阳客栈") {
-      p_.click(value_of(flag::田伯光) == 1 ? "上楼" : "离开");
-      return true;
-    }
-    if (place_ == "剧情_衡阳客栈二楼") return p_.click("下楼"), true;
     if (place_ != "剧情_黑木崖") return false;
     on_the_cliff();
     return true;

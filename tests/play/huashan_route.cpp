@@ -45,15 +45,9 @@ class HuashanCareer : public Career {
   }
 
   std::span<const ItemId> scriptures() const override { return her_scriptures; }
+  bool befriends_tian_boguang() const override { return true; }
 
   bool answer_as_a_disciple() override {
-    // She stands up to 田伯光 for the nun, and swears brotherhood with him at the inn, where he
-    // makes an end of the priest who overheard them.
-    if (place_ == "剧情_初出江湖") return p_.pick(1), true;
-    if (place_ == "剧情_衡阳客栈二楼") {
-      if (!p_.pick_saying("愿与田兄") && !p_.pick_saying("由他动手")) p_.pick(1);
-      return true;
-    }
     if (place_ == "剧情_华山派_日常") {
       if (!p_.pick_saying("指点武功")) p_.pick(1);
       return true;
@@ -62,12 +56,6 @@ class HuashanCareer : public Career {
   }
 
   bool act_as_a_disciple() override {
-    if (place_ == "剧情_衡阳" && value_of(flag::田伯光) == 1) return p_.click("客栈"), true;
-    if (place_ == "剧情_衡阳客栈") {
-      p_.click(value_of(flag::田伯光) == 1 ? "上楼" : "离开");
-      return true;
-    }
-    if (place_ == "剧情_衡阳客栈二楼") return p_.click("下楼"), true;
     if (place_ == "剧情_华山派_拜师") return p_.click("岳不群"), true;
     if (place_ == "剧情_华山派_日常") return at_home(), true;
     // Only her rests move the days of the retreat on.

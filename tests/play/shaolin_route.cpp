@@ -77,13 +77,6 @@ class ShaolinCareer : public Career {
   bool career_is_over() const override { return has_the_knack() && value_of(flag::明教) == 1; }
 
   bool answer_as_a_disciple() override {
-    // She steps in for the nun but backs down before 田伯光, and at the inn turns his friendship
-    // down.
-    if (place_ == "剧情_初出江湖") return p_.pick(choices_here_ == 1 ? 1 : 2), true;
-    if (place_ == "剧情_衡阳客栈二楼") {
-      if (!p_.pick_saying("谁要跟你")) p_.pick(1);
-      return true;
-    }
     // She asks to join at the gate, and takes every bout that her brother offers.
     if (place_ == "剧情_少林寺" || place_ == "剧情_少林寺_日常") return p_.pick(1), true;
     // Should she ever be sent to the kitchen, she does as the bully says.
@@ -92,12 +85,6 @@ class ShaolinCareer : public Career {
   }
 
   bool act_as_a_disciple() override {
-    if (place_ == "剧情_衡阳" && value_of(flag::田伯光) == 1) return p_.click("客栈"), true;
-    if (place_ == "剧情_衡阳客栈") {
-      p_.click(value_of(flag::田伯光) == 1 ? "上楼" : "离开");
-      return true;
-    }
-    if (place_ == "剧情_衡阳客栈二楼") return p_.click("下楼"), true;
     if (place_ == "剧情_少林寺") return p_.click(is_a_disciple() ? "离开" : "僧人"), true;
     if (place_ == "剧情_少林寺_拜师") return p_.click("玄慈"), true;
     if (place_ == "剧情_少林寺_日常") return in_the_temple(), true;

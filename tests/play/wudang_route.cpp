@@ -46,13 +46,6 @@ class WudangCareer : public Career {
   std::span<const ItemId> scriptures() const override { return her_scriptures; }
 
   bool answer_as_a_disciple() override {
-    // She steps in for the nun but backs down before 田伯光, and at the inn turns his friendship
-    // down.
-    if (place_ == "剧情_初出江湖") return p_.pick(choices_here_ == 1 ? 1 : 2), true;
-    if (place_ == "剧情_衡阳客栈二楼") {
-      if (!p_.pick_saying("谁要跟你")) p_.pick(1);
-      return true;
-    }
     // 宋远桥's offer to let her go is declined; 宋青书's bouts are welcome.
     if (place_ == "剧情_武当派_日常") {
       if (!p_.pick_saying("一时糊涂")) p_.pick(1);
@@ -62,12 +55,6 @@ class WudangCareer : public Career {
   }
 
   bool act_as_a_disciple() override {
-    if (place_ == "剧情_衡阳" && value_of(flag::田伯光) == 1) return p_.click("客栈"), true;
-    if (place_ == "剧情_衡阳客栈") {
-      p_.click(value_of(flag::田伯光) == 1 ? "上楼" : "离开");
-      return true;
-    }
-    if (place_ == "剧情_衡阳客栈二楼") return p_.click("下楼"), true;
     if (place_ == "剧情_武当派_拜师") return p_.click("张三丰"), true;
     if (place_ == "剧情_武当派_日常") return on_the_mountain(), true;
     if (place_ == "剧情_武当派_远征") {
