@@ -15,6 +15,7 @@
 
 namespace lanchuan {
 
+// The level at which a style is mastered, and the last that most have.
 inline constexpr int mastery_level = 10;
 
 // The experience at which each level is left. A use brings 7, 15 or 30, by her insight. Only the

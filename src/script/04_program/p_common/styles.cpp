@@ -2,14 +2,12 @@
 
 #include <cmath>
 
+#include "script/01_data/styles/style_row.hpp"
 #include "script/01_data/views/game_record.hpp"
 #include "script/04_program/p_common/arithmetic.hpp"
 
 namespace lanchuan {
 namespace {
-
-// From this level on, chivalry counts for more and less is left to chance.
-constexpr std::int64_t mastery_level = 10;
 
 void learn(const std::optional<Style>& style) {
   if (!style || style->等级() != 0) return;
@@ -47,6 +45,7 @@ DamageRange item_art_damage(效果类型 type) {
 // The ordinary types differ only in whether strength and skill are certain or left to chance.
 DamageRange ordinary_damage(效果类型 type, const Style::Power& power, std::int64_t level) {
   const Heroine her = 主角();
+  // Mastered, chivalry counts for more and less is left to chance.
   const bool mastered = level >= mastery_level;
   const std::int64_t borrowed_force = random_between(对手().攻击伤害下限(), 对手().攻击伤害上限());
   const double chivalry = std::floor(her.侠义() / (mastered ? 20.0 : 30.0));
