@@ -8,9 +8,9 @@
 
 namespace lanchuan {
 
-// Room for four backdrops, or for one battle and the place that it is fought in: in a software
+// Room for six backdrops, or for one battle and the place that it is fought in: in a software
 // renderer each byte of it is a byte of the game's memory.
-inline constexpr std::size_t default_texture_budget = std::size_t{20} << 20;
+inline constexpr std::size_t default_texture_budget = std::size_t{32} << 20;
 
 // The same context must be current from its construction to its destruction.
 class Renderer {

@@ -1,11 +1,6 @@
 #include "platform/resource/images.hpp"
 
 #include <future>
-#include <mutex>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "platform/resource/resource_files.hpp"
 
@@ -15,19 +10,7 @@ namespace {
 // One logical pixel.
 constexpr PixelRect plain_extent{0, 0, 2, 2};
 
-// A decoded picture takes megabytes and lives for a frame or two. After freeing the first such
-// block, the C library would serve the next ones from its heap instead of mapping each apart,
-// and the pages that they leave behind would stay resident; a fixed threshold keeps mapping them.
-void map_large_blocks_apart() {
-#if defined(__GLIBC__)
-  static std::once_flag once;
-  std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 256 * 1024); });
-#endif
-}
-
 }  // namespace
-
-Images::Images(Engine& engine) : engine_(engine) { map_large_blocks_apart(); }
 
 Size logical_size(const PixelRect& part) {
   return {part.width / picture_density, part.height / picture_density};

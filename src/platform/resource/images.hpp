@@ -28,7 +28,7 @@ Size logical_size(const PixelRect& part);
 
 class Images {
  public:
-  explicit Images(Engine& engine);
+  explicit Images(Engine& engine) : engine_(engine) {}
 
   // Registers a picture ahead of its first use. From then on `plain_image` needs no file.
   void add(ResourceId id);
