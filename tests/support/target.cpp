@@ -1,6 +1,7 @@
 #include "support/target.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -26,26 +27,36 @@ bool could_read(const Node& node, std::string_view words) {
          text.find(character_at(last)) != std::string::npos;
 }
 
-// Names and texts may hold a slash themselves, so the words are first tried whole.
-std::vector<NodeRef> nodes_meant(Node& root, std::string_view words) {
-  std::vector<NodeRef> below = root.subtree();
-  std::ranges::reverse(below);
-  below.pop_back();
+// Names and texts may hold a slash themselves, so the words are first tried whole: the nodes of
+// that name, then the texts that read so, then the nodes named by the words' first step with the
+// rest looked for inside them; the last drawn of each first. One walk finds all three, since a
+// player looks for something every few steps; the shown alone need no walk of hidden screens.
+std::vector<NodeRef> nodes_meant(Node& root, std::string_view words, bool shown_only) {
+  const std::size_t slash = words.find('/');
+  const std::string_view first_step =
+      slash == std::string_view::npos ? std::string_view() : words.substr(0, slash);
+  std::vector<NodeRef> named, reading, heads;
+  const auto look = [&](const auto& self, const Node& node) -> void {
+    for (const NodeRef& child : node.children()) {
+      if (shown_only && !child->visible()) continue;
+      if (child->name() == words) named.push_back(child);
+      if (child->kind() == NodeKind::text && could_read(*child, words) &&
+          plain_text(*child) == words) {
+        reading.push_back(child);
+      }
+      if (!first_step.empty() && child->name() == first_step) heads.push_back(child);
+      self(self, *child);
+    }
+  };
+  if (shown_only && !root.is_shown()) return {};
+  look(look, root);
 
   std::vector<NodeRef> found;
-  for (const NodeRef& node : below) {
-    if (node->name() == words) found.push_back(node);
-  }
-  for (const NodeRef& node : below) {
-    if (node->kind() == NodeKind::text && could_read(*node, words) && plain_text(*node) == words) {
-      found.push_back(node);
-    }
-  }
-  const std::size_t slash = words.find('/');
-  if (slash == std::string_view::npos) return found;
-  for (const NodeRef& node : below) {
-    if (node->name() != words.substr(0, slash)) continue;
-    std::ranges::copy(nodes_meant(*node, words.substr(slash + 1)), std::back_inserter(found));
+  std::ranges::copy(named | std::views::reverse, std::back_inserter(found));
+  std::ranges::copy(reading | std::views::reverse, std::back_inserter(found));
+  for (const NodeRef& head : heads | std::views::reverse) {
+    std::ranges::copy(nodes_meant(*head, words.substr(slash + 1), shown_only),
+                      std::back_inserter(found));
   }
   return found;
 }
@@ -85,24 +96,24 @@ std::string why_not_shown(const Node& node) {
 
 }  // namespace
 
-std::vector<NodeRef> Target::candidates(Engine& engine) const {
+std::vector<NodeRef> Target::candidates(Engine& engine, bool shown_only) const {
   if (const auto* words = std::get_if<std::string>(&what_)) {
-    return nodes_meant(*engine.stage(), *words);
+    return nodes_meant(*engine.stage(), *words, shown_only);
   }
   const auto* point = std::get_if<Point>(&what_);
-  const NodeRef node = point ? engine.input().hit_test(*point) : std::get<NodeRef>(what_);
+  NodeRef node = point ? engine.input().hit_test(*point) : std::get<NodeRef>(what_);
+  if (node && shown_only && !node->is_shown()) node = nullptr;
   return node ? std::vector{node} : std::vector<NodeRef>();
 }
 
 NodeRef Target::find(Engine& engine) const {
-  const std::vector<NodeRef> nodes = candidates(engine);
-  const auto shown = std::ranges::find_if(nodes, &Node::is_shown);
-  return shown == nodes.end() ? nullptr : *shown;
+  const std::vector<NodeRef> nodes = candidates(engine, true);
+  return nodes.empty() ? nullptr : nodes.front();
 }
 
 NodeRef Target::get(Engine& engine) const {
   if (NodeRef node = find(engine)) return node;
-  const std::vector<NodeRef> hidden = candidates(engine);
+  const std::vector<NodeRef> hidden = candidates(engine, false);
   const auto* words = std::get_if<std::string>(&what_);
   const std::string reason = !hidden.empty() ? why_not_shown(*hidden.front())
                              : words ? fmt::format("no node has the name or the text '{}'", *words)
@@ -113,8 +124,7 @@ NodeRef Target::get(Engine& engine) const {
 Point Target::aim(Engine& engine) const {
   if (const auto* point = std::get_if<Point>(&what_)) return *point;
   engine.settle();
-  for (const NodeRef& node : candidates(engine)) {
-    if (!node->is_shown()) continue;
+  for (const NodeRef& node : candidates(engine, true)) {
     if (const std::optional<Point> point = free_point_of(*node)) return *point;
   }
   const NodeRef node = get(engine);

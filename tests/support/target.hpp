@@ -38,8 +38,8 @@ class Target {
   Point aim(Engine& engine) const;
 
  private:
-  // Hidden ones too.
-  std::vector<NodeRef> candidates(Engine& engine) const;
+  // Hidden ones too, unless only the shown are wanted.
+  std::vector<NodeRef> candidates(Engine& engine, bool shown_only) const;
 
   std::variant<std::string, NodeRef, Point> what_;
 };
