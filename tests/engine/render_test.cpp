@@ -264,6 +264,27 @@ TEST_F(Render, NewPicturesTakeTheRoomOfThoseNoLongerShownBeforeTheyAreDecoded) {
   EXPECT_EQ(pixel(show({1, 2, 3}), 120, 240), green) << "freed, and decoded anew";
 }
 
+TEST_F(Render, LargePicturesNeverPushOutTheSmallOnes) {
+  constexpr std::size_t budget = 2 * 40 * 40 * 4;
+  Offscreen small(640, 480, budget);
+  const auto id = [](unsigned number) { return ResourceId{bits_of(picture) + number}; };
+  const NodeRef icon = box({-200, -190, -10, 10});
+  const NodeRef backdrop = box({-10, 10, -10, 10});
+  write_picture(host, id(9), Size{2, 2}, red);
+  icon->set_img(id(9));
+  small.render(engine);
+  icon->set_visible(false);
+  for (const unsigned number : {0, 1, 2, 3}) {
+    write_picture(host, id(number), Size{20, 20}, red);
+    backdrop->set_img(id(number));
+    small.render(engine);
+  }
+  EXPECT_LE(small.renderer().picture_bytes(), budget + 2 * 2 * 4 * 4);
+  write_picture(host, id(9), Size{2, 2}, green);
+  icon->set_visible(true);
+  EXPECT_EQ(pixel(small.render(engine), 125, 240), red) << "kept, not decoded again";
+}
+
 TEST(Offscreen, KeepsNothingOfOneEngineForTheNext) {
   Offscreen screen(64, 48);
   for (const Color color : {red, green}) {

@@ -18,25 +18,36 @@ Texture upload(Bitmap bitmap, int halvings) {
 Picture::Picture(Bitmap bitmap, int halvings)
     : coverage(bitmap), texture(upload(std::move(bitmap), halvings)) {}
 
+PictureCache::PictureCache(std::size_t budget_bytes)
+    : budgets_{budget_bytes, budget_bytes / small_pool_share},
+      small_below_(budget_bytes / small_share) {}
+
 const Picture* PictureCache::find(Images& images, ResourceId id, int halvings) {
   const auto [place, is_new] = entries_.try_emplace({id, halvings});
   Entry& entry = place->second;
   entry.last_drawn = frame_;
   if (!is_new) return entry.picture.get();
   if (std::optional<Bitmap> bitmap = images.load(id)) {
-    make_room(bitmap->rgba.size() >> 2 * halvings);
+    const std::size_t bytes = bitmap->rgba.size() >> 2 * halvings;
+    entry.small = is_small(bytes);
+    make_room(bytes, entry.small);
     entry.picture = std::make_unique<Picture>(std::move(*bitmap), halvings);
-    bytes_ += entry.picture->texture.bytes();
+    bytes_[entry.small] += entry.picture->texture.bytes();
   }
   return entry.picture.get();
 }
 
-void PictureCache::make_room(std::size_t needed) {
-  while (bytes_ + needed > budget_) {
-    const auto oldest = std::ranges::min_element(
-        entries_, {}, [](const auto& keyed) { return keyed.second.last_drawn; });
-    if (oldest->second.last_drawn == frame_) return;
-    if (oldest->second.picture) bytes_ -= oldest->second.picture->texture.bytes();
+void PictureCache::make_room(std::size_t needed, bool small) {
+  while (bytes_[small] + needed > budgets_[small]) {
+    auto oldest = entries_.end();
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+      if (entry->second.small != small || !entry->second.picture) continue;
+      if (oldest == entries_.end() || entry->second.last_drawn < oldest->second.last_drawn) {
+        oldest = entry;
+      }
+    }
+    if (oldest == entries_.end() || oldest->second.last_drawn == frame_) return;
+    bytes_[small] -= oldest->second.picture->texture.bytes();
     entries_.erase(oldest);
   }
 }
@@ -55,7 +66,7 @@ void PictureCache::keep(ResourceId id) {
 
 void PictureCache::clear() {
   entries_.clear();
-  bytes_ = 0;
+  bytes_ = {};
 }
 
 }  // namespace lanchuan

@@ -51,14 +51,15 @@ void Renderer::prefetch_new_pictures(Engine& engine) {
   if (wanted.size() < 2) return;
   // A new place's pictures take the room of the last place's before they are decoded, so that
   // the two are never held at once beside the decoded pixels.
-  std::size_t incoming = 0;
+  std::array<std::size_t, 2> incoming{};
   for (const ResourceId id : wanted) {
     if (const auto extent = engine.images().extent_of(id)) {
-      incoming += std::size_t{4} * extent->width * extent->height;
+      const std::size_t bytes = std::size_t{4} * extent->width * extent->height;
+      incoming[pictures_.is_small(bytes)] += bytes;
     }
   }
   for (const ResourceId id : shown) pictures_.keep(id);
-  pictures_.make_room(incoming);
+  for (const bool small : {false, true}) pictures_.make_room(incoming[small], small);
   engine.images().prefetch(wanted);
 }
 

@@ -8,9 +8,10 @@
 
 namespace lanchuan {
 
-// Room for six backdrops, or for one battle and the place that it is fought in: in a software
-// renderer each byte of it is a byte of the game's memory.
-inline constexpr std::size_t default_texture_budget = std::size_t{32} << 20;
+// Room for a battle's fighters, effects and field with the place that it is fought in, so that
+// no sheet of frames is decoded again in the middle of a fight: in a software renderer each byte
+// of it is a byte of the game's memory.
+inline constexpr std::size_t default_texture_budget = std::size_t{96} << 20;
 
 // The same context must be current from its construction to its destruction.
 class Renderer {
