@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/block_compression.hpp"
 #include "platform/render/offscreen.hpp"
 #include "platform/resource/images.hpp"
 #include "platform/text/node_text.hpp"
@@ -32,6 +33,12 @@ Bitmap painted(int width, int height, Paint rgba_at) {
   return bitmap;
 }
 constexpr std::uint32_t solid = 0xFF000000;
+
+// What the texture of an opaque picture of 20 by 20 takes: in blocks where the driver has them.
+std::size_t texture_of_a_square() {
+  const Offscreen asks_the_driver(8, 8);
+  return Texture::takes_blocks() ? block_bytes(40, 40, true) : std::size_t{40 * 40 * 4};
+}
 
 class Render : public testing::Test, public StageRig {
  protected:
@@ -222,7 +229,7 @@ TEST_F(Render, AnimatedTextAddsFewGlyphsAndAFullAtlasStartsAfresh) {
 }
 
 TEST_F(Render, TheLeastRecentlyDrawnPictureLeavesTheBudgetFirst) {
-  constexpr std::size_t budget = 2 * 40 * 40 * 4;
+  const std::size_t budget = 2 * texture_of_a_square();
   Offscreen small(640, 480, budget);
   const NodeRef node = box({-10, 10, -10, 10});
   const auto id = [](unsigned number) { return ResourceId{bits_of(picture) + number}; };
@@ -242,7 +249,7 @@ TEST_F(Render, TheLeastRecentlyDrawnPictureLeavesTheBudgetFirst) {
 // Entering a place frees the last place's pictures before the new ones are decoded, but never
 // one that is still on the screen.
 TEST_F(Render, NewPicturesTakeTheRoomOfThoseNoLongerShownBeforeTheyAreDecoded) {
-  constexpr std::size_t budget = 3 * 40 * 40 * 4;
+  const std::size_t budget = 3 * texture_of_a_square();
   Offscreen small(640, 480, budget);
   const auto id = [](unsigned number) { return ResourceId{bits_of(picture) + number}; };
   std::vector<NodeRef> nodes;
@@ -265,12 +272,12 @@ TEST_F(Render, NewPicturesTakeTheRoomOfThoseNoLongerShownBeforeTheyAreDecoded) {
 }
 
 TEST_F(Render, LargePicturesNeverPushOutTheSmallOnes) {
-  constexpr std::size_t budget = 2 * 40 * 40 * 4;
+  const std::size_t budget = 2 * texture_of_a_square();
   Offscreen small(640, 480, budget);
   const auto id = [](unsigned number) { return ResourceId{bits_of(picture) + number}; };
   const NodeRef icon = box({-200, -190, -10, 10});
   const NodeRef backdrop = box({-10, 10, -10, 10});
-  write_picture(host, id(9), Size{2, 2}, red);
+  write_picture(host, id(9), Size{1, 1}, red);
   icon->set_img(id(9));
   small.render(engine);
   icon->set_visible(false);
@@ -279,10 +286,42 @@ TEST_F(Render, LargePicturesNeverPushOutTheSmallOnes) {
     backdrop->set_img(id(number));
     small.render(engine);
   }
-  EXPECT_LE(small.renderer().picture_bytes(), budget + 2 * 2 * 4 * 4);
-  write_picture(host, id(9), Size{2, 2}, green);
+  EXPECT_LE(small.renderer().picture_bytes(), budget + 2 * 2 * 4);
+  write_picture(host, id(9), Size{1, 1}, green);
   icon->set_visible(true);
   EXPECT_EQ(pixel(small.render(engine), 125, 240), red) << "kept, not decoded again";
+}
+
+// A large picture is held in blocks, a small one as it is: the two must look alike, from the
+// smooth gradients and soft edges of a figure to the sharp line of its outline.
+TEST_F(Render, PicturesHeldInBlocksLookLikeTheirPixels) {
+  const Bitmap figure = painted(256, 200, [](int x, int y) -> std::uint32_t {
+    const int dx = x - 128, dy = y - 100, rim = dx * dx + dy * dy;
+    // Its upper half ends sharply, its lower half fades out.
+    if (rim > (dy < 0 ? 80 * 80 : 90 * 90)) return 0;
+    const auto alpha = static_cast<std::uint32_t>(
+        rim > 80 * 80 ? 255 - (rim - 80 * 80) * 255 / (90 * 90 - 80 * 80) : 255);
+    if (std::abs(dx) < 2 || rim > 78 * 78) return alpha << 24 | 0x405080;  // the outline's ink
+    return alpha << 24 | static_cast<std::uint32_t>(y) << 16 |
+           static_cast<std::uint32_t>(x / 2) << 8 | static_cast<std::uint32_t>(255 - x / 2);
+  });
+  show(figure, {-128, 128, -100, 100});  // pixel on pixel, where each fault would show
+  const Bitmap as_pixels = screen.render(engine);
+  Offscreen blocks(640, 480, std::size_t{1} << 20);
+  const Bitmap as_blocks = blocks.render(engine);
+  if (Texture::takes_blocks()) {
+    EXPECT_EQ(blocks.renderer().picture_bytes(), block_bytes(256, 200, false));
+  }
+  int worst = 0;
+  long total = 0;
+  for (std::size_t i = 0; i < as_pixels.rgba.size(); ++i) {
+    const int off = std::abs(as_pixels.rgba[i] - as_blocks.rgba[i]);
+    worst = std::max(worst, off);
+    total += off;
+  }
+  EXPECT_LE(worst, 16);
+  EXPECT_LT(static_cast<double>(total) / static_cast<double>(256 * 200 * 4), 1.0);
+  EXPECT_EQ(pixel(as_blocks, 320 - 120, 239 - 90), black) << "clear stays clear";
 }
 
 TEST(Offscreen, KeepsNothingOfOneEngineForTheNext) {

@@ -97,8 +97,9 @@ int main(int argc, char** argv) {
       wall_s, wall_s > 0 ? game_ms / 1000 / wall_s : 0);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  fmt::print("  peak memory {:.0f} MiB{}", static_cast<double>(usage.ru_maxrss) / 1024,
-             options.draw ? ", drawn" : "");
+  fmt::print("  peak memory {:.0f} MiB", static_cast<double>(usage.ru_maxrss) / 1024);
+  if (player && options.draw)
+    fmt::print(", drawn, {} pictures decoded", player->game.pictures_decoded());
   if (player && !player->resident_mib_by_hour.empty()) {
     fmt::print("; at each hour {:.0f} MiB", fmt::join(player->resident_mib_by_hour, ", "));
   }

@@ -91,6 +91,10 @@ GameDriver::~GameDriver() {
   }
 }
 
+std::size_t GameDriver::pictures_decoded() const {
+  return session_->offscreen ? session_->offscreen->renderer().pictures_decoded() : 0;
+}
+
 GameDriver& GameDriver::frame() {
   session_->frame();
   return *this;

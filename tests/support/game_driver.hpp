@@ -53,6 +53,9 @@ class GameDriver {
   std::string text(const Target& target) const;
   // Every text on the stage that is shown.
   std::vector<std::string> texts() const { return shown_texts(*engine().stage()); }
+  // How often the renderer has decoded a picture, again or for the first time; 0 if nothing
+  // was drawn.
+  std::size_t pictures_decoded() const;
   // Writes the stage as a PNG of 1280 × 960, drawn by the real renderer.
   GameDriver& screenshot(const std::filesystem::path& file);
 

@@ -1,8 +1,12 @@
 #include "platform/render/gl_objects.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
+#include "platform/render/block_compression.hpp"
 
 namespace lanchuan {
 namespace {
@@ -33,6 +37,11 @@ DisplayError DisplayError::no_gl(const std::string& detail) {
       detail + ")");
 }
 
+bool Texture::takes_blocks() {
+  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  return extensions && std::strstr(extensions, "GL_EXT_texture_compression_s3tc") != nullptr;
+}
+
 Texture::Texture(PixelSize size, Format format, const std::uint8_t* pixels)
     : size_(size), format_(format) {
   glGenTextures(1, &name_);
@@ -40,6 +49,13 @@ Texture::Texture(PixelSize size, Format format, const std::uint8_t* pixels)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (format == Format::opaque_blocks || format == Format::translucent_blocks) {
+    glCompressedTexImage2D(GL_TEXTURE_2D, 0,
+                           format == Format::opaque_blocks ? GL_COMPRESSED_RGB_S3TC_DXT1_EXT
+                                                           : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT,
+                           size.width, size.height, 0, static_cast<GLsizei>(bytes()), pixels);
+    return;
+  }
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(gl_format(format)), size.width, size.height, 0,
                gl_format(format), GL_UNSIGNED_BYTE, pixels);
 }
@@ -47,7 +63,15 @@ Texture::Texture(PixelSize size, Format format, const std::uint8_t* pixels)
 Texture::~Texture() { glDeleteTextures(1, &name_); }
 
 std::size_t Texture::bytes() const {
-  return static_cast<std::size_t>(format_) * size_.width * size_.height;
+  const auto texels =
+      static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height);
+  switch (format_) {
+    case Format::grey_alpha: return 2 * texels;
+    case Format::rgba: return 4 * texels;
+    case Format::opaque_blocks: return block_bytes(size_.width, size_.height, true);
+    case Format::translucent_blocks: return block_bytes(size_.width, size_.height, false);
+  }
+  return 4 * texels;
 }
 
 void Texture::write(int x, int y, PixelSize size, const std::uint8_t* pixels) {

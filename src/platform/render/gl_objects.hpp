@@ -22,10 +22,13 @@ struct PixelSize {
 
 class Texture {
  public:
-  // The value is the number of bytes in a texel.
-  enum class Format { grey_alpha = 2, rgba = 4 };
+  // The blocks are those of block_compression.hpp.
+  enum class Format { grey_alpha, rgba, opaque_blocks, translucent_blocks };
 
-  // Without pixels its content is undefined.
+  // Whether the driver takes the formats in blocks. Asks the current context.
+  static bool takes_blocks();
+
+  // Without pixels its content is undefined; a format in blocks needs them.
   Texture(PixelSize size, Format format, const std::uint8_t* pixels = nullptr);
   Texture(const Texture&) = delete;
   ~Texture();

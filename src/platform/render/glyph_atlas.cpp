@@ -6,7 +6,9 @@
 namespace lanchuan {
 namespace {
 
-constexpr int side = 2048;
+// A screen rarely shows more than a few hundred glyphs, which fit many times over: a taller
+// texture would be megabytes of the game's memory in a software renderer.
+constexpr int wide = 2048, high = 1024;
 // Transparent texels around a glyph: one for its edge to fade into, and one between that and the
 // neighbour.
 constexpr int padding = 2;
@@ -14,7 +16,7 @@ constexpr int padding = 2;
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(Canvas& canvas)
-    : canvas_(canvas), texture_({side, side}, Texture::Format::grey_alpha) {}
+    : canvas_(canvas), texture_({wide, high}, Texture::Format::grey_alpha) {}
 
 GlyphAtlas::Slot GlyphAtlas::find(Fonts& fonts, GlyphKey key) {
   if (std::exchange(fonts_revision_, fonts.revision()) != fonts.revision()) clear();
@@ -31,12 +33,12 @@ void GlyphAtlas::clear() {
 
 GlyphAtlas::Slot GlyphAtlas::add(const GlyphBitmap& glyph) {
   const PixelSize cell{glyph.width + 2 * padding, glyph.height + 2 * padding};
-  if (glyph.coverage.empty() || std::max(cell.width, cell.height) > side) return {};
-  if (next_x_ + cell.width > side) {
+  if (glyph.coverage.empty() || cell.width > wide || cell.height > high) return {};
+  if (next_x_ + cell.width > wide) {
     next_x_ = 0;
     row_top_ += std::exchange(row_height_, 0);
   }
-  if (row_top_ + cell.height > side) clear();
+  if (row_top_ + cell.height > high) clear();
   row_height_ = std::max(row_height_, cell.height);
   const int left = std::exchange(next_x_, next_x_ + cell.width);
 
@@ -52,8 +54,8 @@ GlyphAtlas::Slot GlyphAtlas::add(const GlyphBitmap& glyph) {
 
   return {.box = {glyph.left - 1.0, glyph.left + glyph.width + 1.0, glyph.top - glyph.height - 1.0,
                   glyph.top + 1.0},
-          .uv = {(left + 1.0) / side, (left + cell.width - 1.0) / side,
-                 (row_top_ + cell.height - 1.0) / side, (row_top_ + 1.0) / side}};
+          .uv = {(left + 1.0) / wide, (left + cell.width - 1.0) / wide,
+                 (row_top_ + cell.height - 1.0) / high, (row_top_ + 1.0) / high}};
 }
 
 }  // namespace lanchuan

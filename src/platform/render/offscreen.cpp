@@ -51,7 +51,7 @@ class Offscreen::Context {
   EGLContext context_ = EGL_NO_CONTEXT;
 };
 
-Offscreen::Offscreen(int width, int height, std::size_t texture_budget)
+Offscreen::Offscreen(int width, int height, std::optional<std::size_t> texture_budget)
     : size_{width, height},
       context_(std::make_unique<Context>(size_)),
       renderer_(std::make_unique<Renderer>(texture_budget)) {}

@@ -11,7 +11,7 @@ namespace lanchuan {
 class Offscreen {
  public:
   // Stands for a window of that many real pixels. A DisplayError where there is no GL.
-  Offscreen(int width, int height, std::size_t texture_budget = default_texture_budget);
+  Offscreen(int width, int height, std::optional<std::size_t> texture_budget = std::nullopt);
   ~Offscreen();
 
   // What the window would show. It may be another engine each time.

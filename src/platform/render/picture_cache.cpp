@@ -1,26 +1,43 @@
 #include "platform/render/picture_cache.hpp"
 
 #include <algorithm>
+#include <deque>
+#include <future>
 
+#include "platform/render/block_compression.hpp"
 #include "platform/resource/images.hpp"
 
 namespace lanchuan {
-namespace {
 
-Texture upload(Bitmap bitmap, int halvings) {
-  for (int i = 0; i < halvings; ++i) bitmap = halved(bitmap);
-  bleed_colours(bitmap);
-  return Texture({bitmap.width, bitmap.height}, Texture::Format::rgba, bitmap.rgba.data());
-}
-
-}  // namespace
-
-Picture::Picture(Bitmap bitmap, int halvings)
-    : coverage(bitmap), texture(upload(std::move(bitmap), halvings)) {}
+Picture::Picture(Texels texels)
+    : coverage(std::move(texels.coverage)),
+      texture(texels.size, texels.format, texels.bytes.data()) {}
 
 PictureCache::PictureCache(std::size_t budget_bytes)
-    : budgets_{budget_bytes, budget_bytes / small_pool_share},
+    : takes_blocks_(Texture::takes_blocks()),
+      budgets_{budget_bytes, budget_bytes / small_pool_share},
       small_below_(budget_bytes / small_share) {}
+
+std::size_t PictureCache::decoded_bytes(const PixelRect& extent, int halvings) {
+  return (std::size_t{4} * static_cast<std::size_t>(extent.width) *
+          static_cast<std::size_t>(extent.height)) >>
+         2 * halvings;
+}
+
+std::size_t PictureCache::texture_bytes(const PixelRect& extent, int halvings) const {
+  const std::size_t decoded = decoded_bytes(extent, halvings);
+  if (!in_blocks(decoded)) return decoded;
+  return block_bytes(std::max(extent.width >> halvings, 1), std::max(extent.height >> halvings, 1),
+                     false);
+}
+
+void PictureCache::add(Entry& entry, Texels texels) {
+  ++decoded_;
+  const std::size_t bytes = texels.bytes.size();
+  make_room(bytes, entry.small);
+  entry.picture = std::make_unique<Picture>(std::move(texels));
+  bytes_[entry.small] += entry.picture->texture.bytes();
+}
 
 const Picture* PictureCache::find(Images& images, ResourceId id, int halvings) {
   const auto [place, is_new] = entries_.try_emplace({id, halvings});
@@ -28,13 +45,51 @@ const Picture* PictureCache::find(Images& images, ResourceId id, int halvings) {
   entry.last_drawn = frame_;
   if (!is_new) return entry.picture.get();
   if (std::optional<Bitmap> bitmap = images.load(id)) {
-    const std::size_t bytes = bitmap->rgba.size() >> 2 * halvings;
-    entry.small = is_small(bytes);
-    make_room(bytes, entry.small);
-    entry.picture = std::make_unique<Picture>(std::move(*bitmap), halvings);
-    bytes_[entry.small] += entry.picture->texture.bytes();
+    const std::size_t decoded = bitmap->rgba.size() >> 2 * halvings;
+    entry.small = is_small(decoded);
+    add(entry, prepared(std::move(*bitmap), halvings, in_blocks(decoded)));
   }
   return entry.picture.get();
+}
+
+void PictureCache::load_side_by_side(Images& images, const std::vector<ResourceId>& ids,
+                                     int halvings) {
+  struct Loading {
+    ResourceId id;
+    std::size_t decoded;
+    bool small;
+    std::future<std::optional<Texels>> texels;
+  };
+  std::deque<Loading> loading;
+  std::size_t in_flight = 0;
+  const auto take_oldest = [&] {
+    Loading& oldest = loading.front();
+    if (std::optional<Texels> texels = oldest.texels.get()) {
+      Entry& entry = entries_[{oldest.id, halvings}];
+      entry.last_drawn = frame_;
+      entry.small = oldest.small;
+      if (!entry.picture) add(entry, std::move(*texels));
+    }
+    in_flight -= oldest.decoded;
+    loading.pop_front();
+  };
+  for (const ResourceId id : ids) {
+    const std::optional<PixelRect> extent = images.extent_of(id);
+    if (id == plain_image || !extent || entries_.contains({id, halvings})) continue;
+    // The file's own pixels, which decoding holds whatever the halvings.
+    const std::size_t decoded = decoded_bytes(*extent, 0);
+    while (!loading.empty() && in_flight + decoded > decoded_at_once) take_oldest();
+    const bool blocks = in_blocks(decoded_bytes(*extent, halvings));
+    loading.push_back(
+        {id, decoded, is_small(decoded_bytes(*extent, halvings)),
+         std::async(std::launch::async, [file = images.file_of(id), halvings, blocks] {
+           std::optional<Bitmap> bitmap = load_png(file);
+           return bitmap ? std::optional(prepared(std::move(*bitmap), halvings, blocks))
+                         : std::nullopt;
+         })});
+    in_flight += decoded;
+  }
+  while (!loading.empty()) take_oldest();
 }
 
 void PictureCache::make_room(std::size_t needed, bool small) {

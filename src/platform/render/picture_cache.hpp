@@ -4,6 +4,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/render/gl_objects.hpp"
 #include "platform/render/texels.hpp"
@@ -14,7 +16,7 @@ namespace lanchuan {
 class Images;
 
 struct Picture {
-  Picture(Bitmap bitmap, int halvings);
+  explicit Picture(Texels texels);
 
   // Of the file's own pixels, however often the texture is halved.
   Coverage coverage;
@@ -23,9 +25,12 @@ struct Picture {
 
 // Small pictures (the screens' pieces, icons, portraits) keep a pool of their own beside the
 // budget, so that the large ones (backdrops, fighters' and effects' frame sheets) never push them
-// out: each would be decoded again at its next showing for the room of a few kilobytes.
+// out: each would be decoded again at its next showing for the room of a few kilobytes. The large
+// ones are held in blocks where the driver takes them; the small ones keep every pixel, for the
+// sharp edges of the screens.
 class PictureCache {
  public:
+  // The small ones' pool is a quarter of the budget, on top. Needs the context of the textures.
   explicit PictureCache(std::size_t budget_bytes);
 
   // What has been asked for since the last call stays, even beyond the budget. Of the rest, the
@@ -34,6 +39,10 @@ class PictureCache {
 
   // Null for a picture that is missing or broken.
   const Picture* find(Images& images, ResourceId id, int halvings);
+  // Decodes and readies these side by side, each on a thread of its own, with at most so many
+  // bytes of decoded pixels at a time: a new place brings several large pictures at once. Any that
+  // cannot be read is left to `find`, which reports it.
+  void load_side_by_side(Images& images, const std::vector<ResourceId>& ids, int halvings);
 
   // Whether the picture is held at any size.
   bool holds(ResourceId id) const;
@@ -43,14 +52,20 @@ class PictureCache {
   // bytes fit in its budget, or only what this frame has drawn or kept is left.
   void make_room(std::size_t needed, bool small);
   bool is_small(std::size_t bytes) const { return bytes < small_below_; }
+  // What the texture of a picture of that extent takes at most.
+  std::size_t texture_bytes(const PixelRect& extent, int halvings) const;
 
   void clear();
   std::size_t bytes() const { return bytes_[0] + bytes_[1]; }
+  // Since the cache was made: each time a picture is decoded again, one more.
+  std::size_t decoded() const { return decoded_; }
 
  private:
   // A picture is small below this share of the budget, and the small ones' pool is this share
   // of it, on top.
-  static constexpr std::size_t small_share = 64, small_pool_share = 6;
+  static constexpr std::size_t small_share = 64, small_pool_share = 4;
+  // Of pixels being decoded beside one another.
+  static constexpr std::size_t decoded_at_once = std::size_t{16} << 20;
 
   struct Entry {
     std::unique_ptr<Picture> picture;
@@ -58,11 +73,17 @@ class PictureCache {
     bool small = false;
   };
 
+  static std::size_t decoded_bytes(const PixelRect& extent, int halvings);
+  bool in_blocks(std::size_t decoded) const { return takes_blocks_ && !is_small(decoded); }
+  void add(Entry& entry, Texels texels);
+
+  bool takes_blocks_;
   std::map<std::pair<ResourceId, int>, Entry> entries_;
   // Large ones first, then small.
   std::array<std::size_t, 2> budgets_, bytes_{};
   std::size_t small_below_;
   std::uint64_t frame_ = 0;
+  std::size_t decoded_ = 0;
 };
 
 }  // namespace lanchuan

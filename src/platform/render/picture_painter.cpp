@@ -21,14 +21,6 @@ Brush brush_for(const Texture& texture, bool opaque_texture, bool smooth, const 
           opaque_texture && (shader == Shader::grey || pen.tint.alpha >= 1)};
 }
 
-// Linear filtering skips pixels once there are more than two for each real one.
-int halvings_for(double pixels_per_real_pixel) {
-  constexpr int most = 4;
-  int halvings = 0;
-  while (halvings < most && pixels_per_real_pixel > 2.01 * (1 << halvings)) ++halvings;
-  return halvings;
-}
-
 Edges fitted(const PixelRect& picture, Size box) {
   const double scale = std::min(box.width / picture.width, box.height / picture.height);
   const double left = (box.width - picture.width * scale) / 2;

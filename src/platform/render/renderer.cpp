@@ -7,6 +7,10 @@
 
 namespace lanchuan {
 
+Renderer::Renderer(std::optional<std::size_t> texture_budget)
+    : pictures_(texture_budget.value_or(Texture::takes_blocks() ? default_texture_budget
+                                                                : 4 * default_texture_budget)) {}
+
 void Renderer::draw(Engine& engine, PixelSize window) {
   if (stage_.lock() != engine.stage()) {
     stage_ = engine.stage();
@@ -49,18 +53,20 @@ void Renderer::prefetch_new_pictures(Engine& engine) {
   look(look, *engine.stage());
   // One picture alone is decoded where it is drawn.
   if (wanted.size() < 2) return;
+  // As most nodes are drawn: at the stage's own scale.
+  const int halvings = halvings_for(picture_density / std::max(stage_scale_.x, stage_scale_.y));
   // A new place's pictures take the room of the last place's before they are decoded, so that
   // the two are never held at once beside the decoded pixels.
   std::array<std::size_t, 2> incoming{};
   for (const ResourceId id : wanted) {
     if (const auto extent = engine.images().extent_of(id)) {
-      const std::size_t bytes = std::size_t{4} * extent->width * extent->height;
-      incoming[pictures_.is_small(bytes)] += bytes;
+      const std::size_t decoded = std::size_t{4} * extent->width * extent->height >> 2 * halvings;
+      incoming[pictures_.is_small(decoded)] += pictures_.texture_bytes(*extent, halvings);
     }
   }
   for (const ResourceId id : shown) pictures_.keep(id);
   for (const bool small : {false, true}) pictures_.make_room(incoming[small], small);
-  engine.images().prefetch(wanted);
+  pictures_.load_side_by_side(engine.images(), wanted, halvings);
 }
 
 void Renderer::draw_subtree(const Node& node, Pen pen) {

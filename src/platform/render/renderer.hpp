@@ -10,18 +10,19 @@ namespace lanchuan {
 
 // Room for a battle's fighters, effects and field with the place that it is fought in, so that
 // no sheet of frames is decoded again in the middle of a fight: in a software renderer each byte
-// of it is a byte of the game's memory.
-inline constexpr std::size_t default_texture_budget = std::size_t{96} << 20;
+// of it is a byte of the game's memory. A driver that takes no blocks needs four times as much.
+inline constexpr std::size_t default_texture_budget = std::size_t{32} << 20;
 
 // The same context must be current from its construction to its destruction.
 class Renderer {
  public:
-  explicit Renderer(std::size_t texture_budget = default_texture_budget)
-      : pictures_(texture_budget) {}
+  // Without a budget, the default for this driver.
+  explicit Renderer(std::optional<std::size_t> texture_budget = std::nullopt);
 
   void draw(Engine& engine, PixelSize window);
 
   std::size_t picture_bytes() const { return pictures_.bytes(); }
+  std::size_t pictures_decoded() const { return pictures_.decoded(); }
   std::size_t glyph_count() const { return atlas_.glyph_count(); }
 
  private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/block_compression.hpp"
+
 namespace lanchuan {
 namespace {
 
@@ -51,6 +53,26 @@ Bitmap halved(const Bitmap& bitmap) {
     }
   }
   return half;
+}
+
+int halvings_for(double pixels_per_real_pixel) {
+  constexpr int most = 4;
+  int halvings = 0;
+  while (halvings < most && pixels_per_real_pixel > 2.01 * (1 << halvings)) ++halvings;
+  return halvings;
+}
+
+Texels prepared(Bitmap bitmap, int halvings, bool in_blocks) {
+  Coverage coverage(bitmap);
+  for (int i = 0; i < halvings; ++i) bitmap = halved(bitmap);
+  bleed_colours(bitmap);
+  const PixelSize size{bitmap.width, bitmap.height};
+  if (!in_blocks) return {std::move(coverage), size, Texture::Format::rgba, std::move(bitmap.rgba)};
+  const bool opaque = coverage.opaque();
+  std::vector<std::uint8_t> blocks = opaque ? opaque_blocks(bitmap) : translucent_blocks(bitmap);
+  return {std::move(coverage), size,
+          opaque ? Texture::Format::opaque_blocks : Texture::Format::translucent_blocks,
+          std::move(blocks)};
 }
 
 Coverage::Coverage(const Bitmap& bitmap)

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <SDL_image.h>
+#include <png.h>
 
 namespace lanchuan {
 namespace {
@@ -47,9 +48,22 @@ std::optional<PixelRect> png_extent(const std::filesystem::path& file) {
   return PixelRect{0, 0, static_cast<int>(width), static_cast<int>(height)};
 }
 
+// Straight into the bitmap's own pixels: a frame sheet is many megabytes, and a surface to copy
+// them from would hold them twice.
 std::optional<Bitmap> load_png(const std::filesystem::path& file) {
-  if (!png_extent(file)) return std::nullopt;
-  return bitmap_of(Surface(IMG_Load(file.c_str()), SDL_FreeSurface));
+  const std::optional<PixelRect> extent = png_extent(file);
+  if (!extent) return std::nullopt;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, file.c_str())) return std::nullopt;
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height)};
+  bitmap.rgba.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, bitmap.rgba.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  return bitmap;
 }
 
 std::optional<Bitmap> decode_picture(std::string_view bytes) {

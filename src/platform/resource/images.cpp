@@ -1,7 +1,5 @@
 #include "platform/resource/images.hpp"
 
-#include <future>
-
 #include "platform/resource/resource_files.hpp"
 
 namespace lanchuan {
@@ -46,13 +44,7 @@ std::optional<Bitmap> Images::load(ResourceId id) {
     return Bitmap{width, height, std::vector<std::uint8_t>(4 * width * height, 255)};
   }
   if (!extent_of(id)) return std::nullopt;
-  std::optional<Bitmap> bitmap;
-  if (const auto early = prefetched_.find(id); early != prefetched_.end()) {
-    bitmap = std::move(early->second);
-    prefetched_.erase(early);
-  } else {
-    bitmap = load_png(resource_file(engine_, id));
-  }
+  std::optional<Bitmap> bitmap = load_png(file_of(id));
   if (!bitmap) {
     extents_[id].reset();
     report_resource(engine_, "picture", id);
@@ -60,16 +52,7 @@ std::optional<Bitmap> Images::load(ResourceId id) {
   return bitmap;
 }
 
-void Images::prefetch(const std::vector<ResourceId>& ids) {
-  prefetched_.clear();
-  std::vector<std::pair<ResourceId, std::future<std::optional<Bitmap>>>> decoding;
-  for (const ResourceId id : ids) {
-    if (id == plain_image || prefetched_.contains(id) || !extent_of(id)) continue;
-    prefetched_[id];
-    decoding.emplace_back(id, std::async(std::launch::async, load_png, resource_file(engine_, id)));
-  }
-  for (auto& [id, bitmap] : decoding) prefetched_[id] = bitmap.get();
-}
+std::filesystem::path Images::file_of(ResourceId id) const { return resource_file(engine_, id); }
 
 void Images::set_grid9(ResourceId id, const Insets& insets) { grids_[id] = insets; }
 

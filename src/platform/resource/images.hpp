@@ -40,9 +40,9 @@ class Images {
 
   // Decodes the file anew: whoever draws the picture keeps it.
   std::optional<Bitmap> load(ResourceId id);
-  // Decodes these side by side, each on a thread of its own, for the loads that follow: a new
-  // place brings several large pictures at once. What no load takes goes with the next prefetch.
-  void prefetch(const std::vector<ResourceId>& ids);
+  // For decoding elsewhere, on another thread; a file that turns out broken is reported only by
+  // `load`.
+  std::filesystem::path file_of(ResourceId id) const;
 
   void set_grid9(ResourceId id, const Insets& insets);
   std::optional<Insets> grid9_of(ResourceId id) const;
@@ -52,7 +52,6 @@ class Images {
   bool has_plain_image_ = false;
   std::map<ResourceId, std::optional<PixelRect>> extents_;
   std::map<ResourceId, Insets> grids_;
-  std::map<ResourceId, std::optional<Bitmap>> prefetched_;
 };
 
 }  // namespace lanchuan

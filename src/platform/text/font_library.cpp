@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <span>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/text/markup.hpp"
 
 namespace lanchuan {
@@ -46,6 +50,47 @@ const StandIn& stand_in_for(std::string_view face_name, char32_t code) {
 
 bool draws(FT_Face face, char32_t code) { return face && FT_Get_Char_Index(face, code) != 0; }
 
+// FreeType would map the whole file, and every page that a glyph touched would count against the
+// game's memory for as long as it runs: the Chinese fonts are tens of megabytes. Read through a
+// stream, only the tables that it keeps and the glyph being drawn are in memory.
+unsigned long read_font(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                        unsigned long count) {
+  const int file = static_cast<int>(stream->descriptor.value);
+  // A seek alone (count 0) must answer 0 for success.
+  if (count == 0) return offset <= stream->size ? 0 : 1;
+  unsigned long done = 0;
+  while (done < count) {
+    const ssize_t got = pread(file, buffer + done, count - done, static_cast<off_t>(offset + done));
+    if (got <= 0) break;
+    done += static_cast<unsigned long>(got);
+  }
+  return done;
+}
+
+// FreeType closes the stream with the face, or at once when the face cannot be opened.
+void close_font(FT_Stream stream) {
+  close(static_cast<int>(stream->descriptor.value));
+  delete stream;
+}
+
+FT_Error open_streamed(FT_Library freetype, const std::string& path, int index, FT_Face* face) {
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  if (file < 0 || fstat(file, &status) != 0 || status.st_size <= 0) {
+    if (file >= 0) close(file);
+    return FT_Err_Cannot_Open_Resource;
+  }
+  auto* stream = new FT_StreamRec{};
+  stream->size = static_cast<unsigned long>(status.st_size);
+  stream->descriptor.value = file;
+  stream->read = read_font;
+  stream->close = close_font;
+  FT_Open_Args arguments{};
+  arguments.flags = FT_OPEN_STREAM;
+  arguments.stream = stream;
+  return FT_Open_Face(freetype, &arguments, index, face);
+}
+
 }  // namespace
 
 FontLibrary::FontLibrary() : config_(FcInitLoadConfigAndFonts()) {
@@ -65,7 +110,7 @@ std::optional<OpenFont> FontLibrary::font_for(char32_t code, std::string_view fa
 FT_Face FontLibrary::open(const std::string& path, int index) {
   const auto [entry, is_new] = faces_.try_emplace({path, index}, nullptr);
   FT_Face face = nullptr;
-  if (is_new && freetype_ && FT_New_Face(freetype_.get(), path.c_str(), index, &face) == 0) {
+  if (is_new && freetype_ && open_streamed(freetype_.get(), path, index, &face) == 0) {
     if (FT_IS_SCALABLE(face) && !FT_HAS_COLOR(face)) entry->second = face;
   }
   return entry->second;
