@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/render/block_compression.hpp"
 #include "platform/render/offscreen.hpp"
 #include "platform/text/node_text.hpp"
 #include "support/stage_rig.hpp"
@@ -50,6 +51,24 @@ void busy_frame(benchmark::State& state) {
   draw_frames(state, rig);
 }
 BENCHMARK(busy_frame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// A real backdrop and a real sheet of a fighter's frames put into blocks, as the first showing of
+// each does beside its decoding.
+void putting_pictures_into_blocks(benchmark::State& state) {
+  const bool opaque = state.range(0) == 0;
+  const std::optional<Bitmap> bitmap =
+      load_png(built_resources() / (opaque ? "image/map/0030.png" : "image/act/0000.png"));
+  if (!bitmap) return state.SkipWithError("the built pictures are missing");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(opaque ? opaque_blocks(*bitmap) : translucent_blocks(*bitmap));
+  }
+  state.counters["megapixels"] = bitmap->width * bitmap->height / 1e6;
+  state.SetLabel(opaque ? "backdrop" : "frame sheet");
+}
+BENCHMARK(putting_pictures_into_blocks)
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace lanchuan

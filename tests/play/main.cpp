@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
   if (player && options.draw)
     fmt::print(", drawn, {} pictures decoded", player->game.pictures_decoded());
   if (player && !player->resident_mib_by_hour.empty()) {
-    fmt::print("; at each hour {:.0f} MiB", fmt::join(player->resident_mib_by_hour, ", "));
+    fmt::print("; at each hour {:.0f} MiB, at the end {:.0f}",
+               fmt::join(player->resident_mib_by_hour, ", "), play::resident_mib());
   }
   fmt::print("\n");
   return outcome.won ? 0 : 1;

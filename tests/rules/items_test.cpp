@@ -62,7 +62,7 @@ TEST(Items, AMedicineRaisesTheMaximaBeforeItRefills) {
   }
   auto shown = rig.take_shown();
   std::erase(shown, "status bar");
-  EXPECT_THAT(shown, ElementsAre("page 1", "属性提升"));
+  EXPECT_THAT(shown, ElementsAre("属性提升", "page 1"));
 }
 
 TEST(Items, TheLastLayerOfAScriptureTeachesItsStyle) {
@@ -82,7 +82,7 @@ TEST(Items, TheLastLayerOfAScriptureTeachesItsStyle) {
 
   通用_使用物品(scripture);
   通用_使用物品(scripture);  // There is no sixth layer.
-  EXPECT_THAT(rig.take_shown(), ElementsAre("习得 太极拳, later", "scriptures", "属性提升"));
+  EXPECT_THAT(rig.take_shown(), ElementsAre("习得 太极拳, later", "属性提升", "scriptures"));
   EXPECT_TRUE(通用_检查武功(style::太极拳));
   EXPECT_TRUE(通用_检查秘籍(scripture, 5));
   EXPECT_EQ(主角().学点(), 1);

@@ -28,7 +28,7 @@ std::size_t PictureCache::texture_bytes(const PixelRect& extent, int halvings) c
   const std::size_t decoded = decoded_bytes(extent, halvings);
   if (!in_blocks(decoded)) return decoded;
   return block_bytes(std::max(extent.width >> halvings, 1), std::max(extent.height >> halvings, 1),
-                     false);
+                     true);
 }
 
 void PictureCache::add(Entry& entry, Texels texels) {
@@ -44,6 +44,10 @@ const Picture* PictureCache::find(Images& images, ResourceId id, int halvings) {
   Entry& entry = place->second;
   entry.last_drawn = frame_;
   if (!is_new) return entry.picture.get();
+  // Room is made before the pixels are decoded, or the two would be held at once.
+  if (const std::optional<PixelRect> extent = images.extent_of(id)) {
+    make_room(texture_bytes(*extent, halvings), is_small(decoded_bytes(*extent, halvings)));
+  }
   if (std::optional<Bitmap> bitmap = images.load(id)) {
     const std::size_t decoded = bitmap->rgba.size() >> 2 * halvings;
     entry.small = is_small(decoded);

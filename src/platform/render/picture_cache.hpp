@@ -52,7 +52,8 @@ class PictureCache {
   // bytes fit in its budget, or only what this frame has drawn or kept is left.
   void make_room(std::size_t needed, bool small);
   bool is_small(std::size_t bytes) const { return bytes < small_below_; }
-  // What the texture of a picture of that extent takes at most.
+  // The least that the texture of a picture of that extent takes: whether it is opaque is known
+  // only once it is decoded.
   std::size_t texture_bytes(const PixelRect& extent, int halvings) const;
 
   void clear();

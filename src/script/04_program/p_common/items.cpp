@@ -49,8 +49,8 @@ bool is_owned(const std::optional<Item>& item) { return item && item->数量() >
 
 void take_dose(const Item& medicine) {
   通用_变更物品数量(medicine, -1);
-  通用_显示物品界面(物品页::丹药);
   grant(medicine.药物效果());
+  通用_显示物品界面(物品页::丹药);
 }
 
 void train_layer(const Item& scripture) {
@@ -65,8 +65,8 @@ void train_layer(const Item& scripture) {
     // Delayed, so that it does not rise on top of the message about the layer.
     announce("习得 " + taught->名称(), sound::获得, 500);
   }
-  通用_显示秘籍界面();
   grant(scripture.修炼效果(layer));
+  通用_显示秘籍界面();
 }
 
 void use(const std::optional<Item>& item) {

@@ -17,7 +17,9 @@ DECLARE_PROGRAM(通用_延时触发事件,
                 void(std::optional<double>, std::string_view, Value, Value, Value), "number_毫秒",
                 "even_事件", "any_参数1", "any_参数2", "any_参数3");
 
-// In milliseconds, on the clock of the timers.
+// In milliseconds, on the clock of the timers. Not the processor time that the process has used:
+// its callers measure a stretch of play against the timers' delays, which the processor time
+// would make depend on how fast the machine is.
 DECLARE_PROGRAM(通用_获取游戏时间, double());
 
 // Saves nothing. A program that calls it never goes on.

@@ -14,6 +14,8 @@ namespace {
 
 c_mainpanel_save& slots_page() { return *main_panel().存档界面->component<c_mainpanel_save>(); }
 
+// The save page too, as if cancelled: a rest (Tab) or a battle hides the scene while it may be
+// open, and the place's loop waits for the page's answer before its buttons work again.
 void close_all() {
   slots_page().cancel();
   main_panel().turn_to(nullptr);
