@@ -190,15 +190,23 @@ TEST_F(Effects, ACleansingArtWeakensTheOpponentAtEveryUse) {
   }
 }
 
+// Every gain, with a level or without, gives back the agility that an enemy's cold has taken.
 TEST_F(Effects, AnArtEarnsByHerInsightAndRisesOneLevelAtATime) {
   const Style art(style::形意拳);
+  主角().set(属性::身法, 40);
   for (const auto& [insight, earned] : {std::pair{90, 30}, {60, 15}, {59, 7}, {0, 0}}) {
     通用_学会武功(style::形意拳);
     art.set_等级(1);
     art.set_经验(0);
     主角().set(属性::悟性, insight);
+    主角().set(属性::身法1, 1);
     战斗系统_提升武功经验(art);
     EXPECT_EQ(art.经验(), earned) << insight;
+    if (earned > 0) {
+      EXPECT_GE(主角().身法1(), 40) << insight;
+    } else {
+      EXPECT_EQ(主角().身法1(), 1) << "nothing earned, nothing given back";
+    }
   }
   const auto first = art.升级(1)->需经验(), second = art.升级(2)->需经验();
   art.set_经验(second);

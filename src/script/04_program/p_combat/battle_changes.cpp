@@ -69,15 +69,7 @@ constexpr std::pair<属性, 属性> gains[] = {
     {属性::用毒, 属性::用毒},     {属性::解毒, 属性::解毒},
 };
 
-void earn_experience(const Style& art) {
-  if (art.需物品()) return;
-  const auto rise = art.升级(art.等级());
-  if (!rise) return;
-  const std::int64_t earned = experience_for(主角().悟性());
-  if (earned == 0) return;
-  art.set_经验(art.经验() + earned);
-  if (rise->需经验() > art.经验()) return;
-
+void rise_a_level(const Style& art, const auto& rise) {
   // Thresholds are running totals, so nothing is taken off; one level at a time.
   art.set_等级(art.等级() + 1);
   通知系统_显示飘字("修为提升", sound::获得, 0x0000FF, 通知飘字位置::右下, 0);
@@ -89,6 +81,18 @@ void earn_experience(const Style& art) {
     通用_变更人物属性(属性::生命, 方式::乘以, 1 - harm);
     通知系统_显示飘字("经络受损", sound::离去, 0x0000FF, 通知飘字位置::右下, 500);
   }
+}
+
+void earn_experience(const Style& art) {
+  if (art.需物品()) return;
+  const auto rise = art.升级(art.等级());
+  if (!rise) return;
+  const std::int64_t earned = experience_for(主角().悟性());
+  if (earned == 0) return;
+  art.set_经验(art.经验() + earned);
+  if (rise->需经验() <= art.经验()) rise_a_level(art, rise);
+  // After every gain, with a level or without: it also gives back the agility that an enemy's
+  // cold took in this battle.
   通用_更新人物装备属性();
 }
 
