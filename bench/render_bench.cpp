@@ -52,12 +52,25 @@ void busy_frame(benchmark::State& state) {
 }
 BENCHMARK(busy_frame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
-// A real backdrop and a real sheet of a fighter's frames put into blocks, as the first showing of
-// each does beside its decoding.
+// A real backdrop and a real sheet of a fighter's frames, which the first showing of each decodes
+// and then puts into blocks.
+std::filesystem::path real_picture(bool opaque) {
+  return built_resources() / (opaque ? "image/map/0030.png" : "image/act/0000.png");
+}
+
+void decoding_pictures(benchmark::State& state) {
+  const bool opaque = state.range(0) == 0;
+  for (auto _ : state) {
+    if (!load_png(real_picture(opaque)))
+      return state.SkipWithError("the built pictures are missing");
+  }
+  state.SetLabel(opaque ? "backdrop" : "frame sheet");
+}
+BENCHMARK(decoding_pictures)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void putting_pictures_into_blocks(benchmark::State& state) {
   const bool opaque = state.range(0) == 0;
-  const std::optional<Bitmap> bitmap =
-      load_png(built_resources() / (opaque ? "image/map/0030.png" : "image/act/0000.png"));
+  const std::optional<Bitmap> bitmap = load_png(real_picture(opaque));
   if (!bitmap) return state.SkipWithError("the built pictures are missing");
   for (auto _ : state) {
     benchmark::DoNotOptimize(opaque ? opaque_blocks(*bitmap) : translucent_blocks(*bitmap));

@@ -112,7 +112,8 @@ ColourFit fit_colours(const Block& block) {
     spread[3] += d.g * d.g, spread[4] += d.g * d.b, spread[5] += d.b * d.b;
   }
   Colour axis = high - low;
-  for (int step = 0; step < 8 && axis.dot(axis) > 0; ++step) {
+  // Begun from the diagonal of their box, a few steps find the line.
+  for (int step = 0; step < 4 && axis.dot(axis) > 0; ++step) {
     axis = {spread[0] * axis.r + spread[1] * axis.g + spread[2] * axis.b,
             spread[1] * axis.r + spread[3] * axis.g + spread[4] * axis.b,
             spread[2] * axis.r + spread[4] * axis.g + spread[5] * axis.b};
@@ -127,6 +128,9 @@ ColourFit fit_colours(const Block& block) {
     least = std::min(least, along), most = std::max(most, along);
   }
   ColourFit fit = indexed(block, packed(mean + axis * most), packed(mean + axis * least));
+  // Within a level or two of each colour already, as most blocks of a painting are.
+  constexpr double close_enough = texels * 3 * 2 * 2;
+  if (fit.error <= close_enough) return fit;
 
   // Least squares for the two ends, each texel standing at its chosen point of the row.
   constexpr std::array<double, 4> share_of_first{1, 0, 2.0 / 3, 1.0 / 3};

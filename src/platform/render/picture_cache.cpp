@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <future>
+#include <utility>
 
 #include "platform/render/block_compression.hpp"
 #include "platform/resource/images.hpp"
@@ -57,7 +58,7 @@ const Picture* PictureCache::find(Images& images, ResourceId id, int halvings) {
 }
 
 void PictureCache::load_side_by_side(Images& images, const std::vector<ResourceId>& ids,
-                                     int halvings) {
+                                     int halvings, const std::function<void()>& meanwhile) {
   struct Loading {
     ResourceId id;
     std::size_t decoded;
@@ -66,6 +67,10 @@ void PictureCache::load_side_by_side(Images& images, const std::vector<ResourceI
   };
   std::deque<Loading> loading;
   std::size_t in_flight = 0;
+  bool waited = false;
+  const auto wait_meanwhile = [&] {
+    if (!std::exchange(waited, true)) meanwhile();
+  };
   const auto take_oldest = [&] {
     Loading& oldest = loading.front();
     if (std::optional<Texels> texels = oldest.texels.get()) {
@@ -77,12 +82,21 @@ void PictureCache::load_side_by_side(Images& images, const std::vector<ResourceI
     in_flight -= oldest.decoded;
     loading.pop_front();
   };
+  // The largest first: it takes the longest, and the others are decoded beside it.
+  std::vector<std::pair<std::size_t, ResourceId>> by_size;
   for (const ResourceId id : ids) {
     const std::optional<PixelRect> extent = images.extent_of(id);
     if (id == plain_image || !extent || entries_.contains({id, halvings})) continue;
     // The file's own pixels, which decoding holds whatever the halvings.
-    const std::size_t decoded = decoded_bytes(*extent, 0);
-    while (!loading.empty() && in_flight + decoded > decoded_at_once) take_oldest();
+    by_size.emplace_back(decoded_bytes(*extent, 0), id);
+  }
+  std::ranges::stable_sort(by_size, std::greater{}, &std::pair<std::size_t, ResourceId>::first);
+  for (const auto& [decoded, id] : by_size) {
+    const std::optional<PixelRect> extent = images.extent_of(id);
+    while (!loading.empty() && in_flight + decoded > decoded_at_once) {
+      wait_meanwhile();
+      take_oldest();
+    }
     const bool blocks = in_blocks(decoded_bytes(*extent, halvings));
     loading.push_back(
         {id, decoded, is_small(decoded_bytes(*extent, halvings)),
@@ -93,6 +107,7 @@ void PictureCache::load_side_by_side(Images& images, const std::vector<ResourceI
          })});
     in_flight += decoded;
   }
+  wait_meanwhile();
   while (!loading.empty()) take_oldest();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,8 +42,10 @@ class PictureCache {
   const Picture* find(Images& images, ResourceId id, int halvings);
   // Decodes and readies these side by side, each on a thread of its own, with at most so many
   // bytes of decoded pixels at a time: a new place brings several large pictures at once. Any that
-  // cannot be read is left to `find`, which reports it.
-  void load_side_by_side(Images& images, const std::vector<ResourceId>& ids, int halvings);
+  // cannot be read is left to `find`, which reports it. `meanwhile` runs on this thread while the
+  // first of them are decoded.
+  void load_side_by_side(Images& images, const std::vector<ResourceId>& ids, int halvings,
+                         const std::function<void()>& meanwhile);
 
   // Whether the picture is held at any size.
   bool holds(ResourceId id) const;

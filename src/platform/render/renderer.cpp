@@ -24,15 +24,15 @@ void Renderer::draw(Engine& engine, PixelSize window) {
   const Clip whole_stage({0, 1.0 * letterbox.size.width, 0, 1.0 * letterbox.size.height});
 
   pictures_.begin_frame();
-  prefetch_new_pictures(engine);
-  canvas_.begin(window, letterbox);
   const Pen pen{.transform = {.xx = stage_scale_.x, .yy = stage_scale_.y}, .clip = &whole_stage};
+  prefetch_new_pictures(engine, pen);
+  canvas_.begin(window, letterbox);
   draw_subtree(stage, pen);
   page_painter_.paint(engine, pen);
   canvas_.flush();
 }
 
-void Renderer::prefetch_new_pictures(Engine& engine) {
+void Renderer::prefetch_new_pictures(Engine& engine, const Pen& pen) {
   std::vector<ResourceId> wanted, shown;
   const auto look = [&](const auto& self, const Node& node) -> void {
     if (!node.visible()) return;
@@ -66,7 +66,22 @@ void Renderer::prefetch_new_pictures(Engine& engine) {
   }
   for (const ResourceId id : shown) pictures_.keep(id);
   for (const bool small : {false, true}) pictures_.make_room(incoming[small], small);
-  pictures_.load_side_by_side(engine.images(), wanted, halvings);
+  pictures_.load_side_by_side(engine.images(), wanted, halvings,
+                              [&] { prepare_texts(*engine.stage(), pen); });
+}
+
+// As `draw_subtree` walks, for the texts alone.
+void Renderer::prepare_texts(const Node& node, Pen pen) {
+  if (!node.visible()) return;
+  pen.transform = pen.transform * node.to_parent();
+  if (!pen.transform.inverse()) return;
+  pen.tint = pen.tint * Tint::of(node.color(), node.alpha());
+  pen.shading = node.looks().shading;
+  if (node.kind() == NodeKind::text && !node.looks().mask && !pen.leaves_no_trace() &&
+      node.height() >= negligible_length) {
+    text_painter_.prepare(node, pen, stage_scale_);
+  }
+  for (const NodeRef& child : node.children()) prepare_texts(*child, pen);
 }
 
 void Renderer::draw_subtree(const Node& node, Pen pen) {

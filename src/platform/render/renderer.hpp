@@ -26,8 +26,10 @@ class Renderer {
   std::size_t glyph_count() const { return atlas_.glyph_count(); }
 
  private:
-  // Decodes side by side the pictures that this frame shows for the first time.
-  void prefetch_new_pictures(Engine& engine);
+  // Decodes side by side the pictures that this frame shows for the first time, and rasterises
+  // its texts meanwhile.
+  void prefetch_new_pictures(Engine& engine, const Pen& pen);
+  void prepare_texts(const Node& node, Pen pen);
   void draw_subtree(const Node& node, Pen pen);
   void draw_own_content(const Node& node, const Pen& pen);
   void draw_children(const Node& node, Pen pen);

@@ -45,6 +45,14 @@ Pen inked(Pen pen, Color color) {
   return pen;
 }
 
+double scale_of(const PlacedGlyph& glyph, const Raster& raster) {
+  return std::min(raster.scale, largest_glyph / glyph.size);
+}
+
+GlyphKey key_of(const PlacedGlyph& glyph, double outline, double scale) {
+  return glyph_key(glyph.face, glyph.code, glyph.size * scale, outline * scale);
+}
+
 // Halves all go the same way, whatever rounding errors the transform has left in them.
 double nearest_pixel(double position) { return std::floor(position + 0.501); }
 
@@ -63,10 +71,8 @@ void TextPainter::paint(const Node& node, const Pen& pen, Point stage_scale) {
   if (raster.scale <= 0) return;
 
   const auto paint_glyph = [&](const PlacedGlyph& glyph, double outline, Pen with) {
-    const double scale = std::min(raster.scale, largest_glyph / glyph.size);
-    const GlyphAtlas::Slot slot =
-        atlas_.find(node.engine().fonts(),
-                    glyph_key(glyph.face, glyph.code, glyph.size * scale, outline * scale));
+    const double scale = scale_of(glyph, raster);
+    const GlyphAtlas::Slot slot = atlas_.find(node.engine().fonts(), key_of(glyph, outline, scale));
     if (slot.box.width() == 0) return;
     Transform& place = with.transform;
     place = place * Transform{1 / scale, 0, 0, 1 / scale, glyph.pen.x, glyph.pen.y};
@@ -97,6 +103,18 @@ void TextPainter::paint(const Node& node, const Pen& pen, Point stage_scale) {
     Pen with = inked(pen, color);
     if (pen.upright()) box = on_whole_pixels(box, std::exchange(with.transform, {}));
     boxes_.paint_box(box, with);
+  }
+}
+
+void TextPainter::prepare(const Node& node, const Pen& pen, Point stage_scale) {
+  const Raster raster(pen, stage_scale);
+  if (raster.scale <= 0) return;
+  Fonts& fonts = node.engine().fonts();
+  const bool shadowed = node.looks().shadow.alpha > 0;
+  for (const PlacedGlyph& glyph : node.typesetting().glyphs()) {
+    const double scale = scale_of(glyph, raster);
+    atlas_.find(fonts, key_of(glyph, 0, scale));
+    if (glyph.outline > 0 || shadowed) atlas_.find(fonts, key_of(glyph, glyph.outline, scale));
   }
 }
 

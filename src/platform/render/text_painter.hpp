@@ -13,6 +13,9 @@ class TextPainter {
 
   // `stage_scale` is the window's share in the pen's scale.
   void paint(const Node& node, const Pen& pen, Point stage_scale);
+  // Rasterises the glyphs that `paint` will draw, and draws nothing: a new place's texts can be
+  // rasterised while its pictures are still being decoded.
+  void prepare(const Node& node, const Pen& pen, Point stage_scale);
 
  private:
   Canvas& canvas_;
