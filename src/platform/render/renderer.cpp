@@ -6,6 +6,24 @@
 #include "platform/resource/images.hpp"
 
 namespace lanchuan {
+namespace {
+
+// The pen of a node, from its parent's. False for a node that draws nothing, children and all.
+bool take_up(const Node& node, Pen& pen) {
+  if (!node.visible()) return false;
+  pen.transform = pen.transform * node.to_parent();
+  if (!pen.transform.inverse()) return false;
+  pen.tint = pen.tint * Tint::of(node.color(), node.alpha());
+  pen.shading = node.looks().shading;
+  return true;
+}
+
+// An empty container has no height either, so that hides only what the node itself shows.
+bool shows_own_content(const Node& node, const Pen& pen) {
+  return !node.looks().mask && !pen.leaves_no_trace() && node.height() >= negligible_length;
+}
+
+}  // namespace
 
 Renderer::Renderer(std::optional<std::size_t> texture_budget)
     : pictures_(texture_budget.value_or(Texture::takes_blocks() ? default_texture_budget
@@ -72,24 +90,15 @@ void Renderer::prefetch_new_pictures(Engine& engine, const Pen& pen) {
 
 // As `draw_subtree` walks, for the texts alone.
 void Renderer::prepare_texts(const Node& node, Pen pen) {
-  if (!node.visible()) return;
-  pen.transform = pen.transform * node.to_parent();
-  if (!pen.transform.inverse()) return;
-  pen.tint = pen.tint * Tint::of(node.color(), node.alpha());
-  pen.shading = node.looks().shading;
-  if (node.kind() == NodeKind::text && !node.looks().mask && !pen.leaves_no_trace() &&
-      node.height() >= negligible_length) {
+  if (!take_up(node, pen)) return;
+  if (node.kind() == NodeKind::text && shows_own_content(node, pen)) {
     text_painter_.prepare(node, pen, stage_scale_);
   }
   for (const NodeRef& child : node.children()) prepare_texts(*child, pen);
 }
 
 void Renderer::draw_subtree(const Node& node, Pen pen) {
-  if (!node.visible()) return;
-  pen.transform = pen.transform * node.to_parent();
-  if (!pen.transform.inverse()) return;
-  pen.tint = pen.tint * Tint::of(node.color(), node.alpha());
-  pen.shading = node.looks().shading;
+  if (!take_up(node, pen)) return;
 
   const bool blurred = pen.shading == Shading::blurred && !pen.leaves_no_trace();
   if (blurred) canvas_.begin_blur();
@@ -98,9 +107,8 @@ void Renderer::draw_subtree(const Node& node, Pen pen) {
   if (blurred) canvas_.end_blur(*pen.clip);
 }
 
-// An empty container has no height either, so that hides only what the node itself shows.
 void Renderer::draw_own_content(const Node& node, const Pen& pen) {
-  if (node.looks().mask || pen.leaves_no_trace() || node.height() < negligible_length) return;
+  if (!shows_own_content(node, pen)) return;
   picture_painter_.paint(node, pen);
   if (node.kind() == NodeKind::text) text_painter_.paint(node, pen, stage_scale_);
 }
