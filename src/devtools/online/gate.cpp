@@ -199,6 +199,10 @@ void coon_timeout_close() {
 
 void noti_newsave(std::string_view /*buf*/) { trig_event("save_new", Value(), Value()); }
 
+void req_save_delete(std::int64_t /*idx*/) {}
+
+void on_recv(const Value& /*ev*/) {}
+
 }  // namespace GF
 
 void load_gfclient() { GF::update().push_back(online::net_update); }

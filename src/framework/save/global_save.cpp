@@ -76,11 +76,12 @@ void ClearGlobalSave() { global().info = defaults(); }
 bool InitSaveInfo() {
   ClearGlobalSave();
   const Value file = decoded(host().files.read(GetSavePath(global_file)), global_file);
-  if (!file.is_table() || !file["global"].is_table()) return false;
+  if (!file.is_table()) return false;
   if (file["version"] != version()) {
     print({"Version is not same!!!"});
     return false;
   }
+  if (!file["global"].is_table()) return false;
   for (const auto& [key, value] : file["global"].as_table()->fields()) {
     global().info->raw_set(key, value);
   }
