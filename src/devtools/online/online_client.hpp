@@ -86,8 +86,8 @@ void coon_timeout_close();
 // The server's notice of a new save. Its content is not read: `save_new` is raised with neither
 // the save's id nor its seed.
 void noti_newsave(std::string_view buf);
-// Asking the server to delete a save, and hearing its other events, are not served yet: the
-// server side of either has never been settled, so both leave everything as it was.
+// Asking the server to delete a save, and hearing its other events: the server's protocol has no
+// message for either, so both are empty and leave everything as it was.
 void req_save_delete(std::int64_t idx);
 void on_recv(const Value& ev);
 

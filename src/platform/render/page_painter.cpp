@@ -94,9 +94,7 @@ void PagePainter::paint_words(const PageMark::Words& words, const Edges& box, Fo
 }
 
 void PagePainter::paint_picture(const PageMark::Picture& bitmap, const Edges& box, const Pen& pen) {
-  // Linear filtering skips pixels once there are more than two for each real one.
-  const double shrink = bitmap->width / (box.width() * pen.scale().x);
-  const int halvings = static_cast<int>(std::clamp(std::log2(shrink), 0.0, 4.0));
+  const int halvings = halvings_for(bitmap->width / (box.width() * pen.scale().x));
   const Picture& picture =
       pictures_.try_emplace(bitmap, prepared(*bitmap, halvings, false)).first->second;
   pen.fill(canvas_, box, {0, 1, 1, 0}, {&picture.texture});

@@ -55,6 +55,8 @@ class PictureCache {
   // bytes fit in its budget, or only what this frame has drawn or kept is left.
   void make_room(std::size_t needed, bool small);
   bool is_small(std::size_t bytes) const { return bytes < small_below_; }
+  // The pixels of a picture of that extent, once halved so often.
+  static std::size_t decoded_bytes(const PixelRect& extent, int halvings);
   // The least that the texture of a picture of that extent takes: whether it is opaque is known
   // only once it is decoded.
   std::size_t texture_bytes(const PixelRect& extent, int halvings) const;
@@ -77,7 +79,6 @@ class PictureCache {
     bool small = false;
   };
 
-  static std::size_t decoded_bytes(const PixelRect& extent, int halvings);
   bool in_blocks(std::size_t decoded) const { return takes_blocks_ && !is_small(decoded); }
   void add(Entry& entry, Texels texels);
 

@@ -78,8 +78,8 @@ void Renderer::prefetch_new_pictures(Engine& engine, const Pen& pen) {
   std::array<std::size_t, 2> incoming{};
   for (const ResourceId id : wanted) {
     if (const auto extent = engine.images().extent_of(id)) {
-      const std::size_t decoded = std::size_t{4} * extent->width * extent->height >> 2 * halvings;
-      incoming[pictures_.is_small(decoded)] += pictures_.texture_bytes(*extent, halvings);
+      const bool small = pictures_.is_small(PictureCache::decoded_bytes(*extent, halvings));
+      incoming[small] += pictures_.texture_bytes(*extent, halvings);
     }
   }
   for (const ResourceId id : shown) pictures_.keep(id);

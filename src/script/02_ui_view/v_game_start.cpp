@@ -58,9 +58,9 @@ NodeDef portrait_chooser() {
   });
   return Quad({.name = "头像列表", .edges = centred({450, 300}), .mouseEnabled = true, .visible = false,
                .img = picture::list_box}, {
-      Label({.name = "标题", .edges = doubled({200, 28}, {0, 122}), .text = "自选头像", .font = 楷体(44),
+      Label({.name = "标题", .edges = doubled({200, 28}, {0, 129}), .text = "自选头像", .font = 楷体(44),
              .style = text_style::red}),
-      ScrollList({.name = "列表", .edges = {-213, 217, -149, 106}},
+      ScrollList({.name = "列表", .edges = {-213, 217, -142, 113}},
                  Layout({.name = "content", .pivot = {0.5, 1}, .edges = {0, 0, -80, 0},
                          .anchor = Anchor::along_top, .layoutMode = LayoutMode::grid, .spacing = 4,
                          .cellX = 67, .cellY = 80, .lineSpace = 5}, {entry})),
