@@ -45,6 +45,27 @@ TEST_F(Actions, TimersWakeTheEarliestFirstAndAmongEqualsTheLatestRegistered) {
   EXPECT_THAT(GF::get_all_programinfo(), IsEmpty());
 }
 
+// Summed frame by frame, steps of 1000/60 ms drift from the exact sum; a wait must still end in the
+// first frame whose time reaches it, whenever it began, and not one frame before.
+TEST_F(Actions, AWaitOnTheSteppedClockEndsInTheFrameThatReachesIt) {
+  constexpr double step = 1000.0 / 60;
+  const struct {
+    double ms;
+    int frames;
+  } waits[] = {{600, 36}, {1550, 93}, {step, 1}, {1000, 60}, {50, 3}};
+  for (const int started_after : {0, 2, 7, 63, 1000, 100'000}) {
+    for (int n = 0; n < started_after; ++n) frame(step);
+    for (const auto& [ms, frames] : waits) {
+      seen.clear();
+      sleeper("sleeper", ms);
+      frame(step);  // the frame in which it begins to wait
+      int woke_after = 0;
+      while (seen.empty() && woke_after < frames + 5) frame(step), ++woke_after;
+      EXPECT_EQ(woke_after, frames) << ms << " ms from frame " << started_after;
+    }
+  }
+}
+
 TEST_F(Actions, RemovalTakesEveryTimerOfTheNameOnlyWithTheFlagEvenOneAlreadyDue) {
   sleeper("twin", 20);
   sleeper("twin", 20);

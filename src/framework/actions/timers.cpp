@@ -23,6 +23,12 @@ struct TimerList {
 
 std::vector<TimerEntry>& entries() { return GF::state<TimerList>().entries; }
 
+// The clock's sum is exact to its last bit, but the wake-up time was rounded once more when the
+// wait was added to the time it began at; a few units in the last place cover both.
+bool due(double wake, double now) {
+  return wake <= now + 4 * (std::nextafter(wake, INFINITY) - wake);
+}
+
 }  // namespace
 
 void GF::wait_time(double milliseconds, CallSite from) {
@@ -43,9 +49,9 @@ void tick_timers(double time) {
   for (;;) {
     auto& list = entries();
     const auto next = std::find_if(list.rbegin(), list.rend(), [&](const TimerEntry& entry) {
-      return entry.time > time || entry.frame < frame;
+      return !due(entry.time, time) || entry.frame < frame;
     });
-    if (next == list.rend() || next->time > time) return;
+    if (next == list.rend() || !due(next->time, time)) return;
     const CoroutineRef co = next->sleeper.co();
     list.erase(std::next(next).base());
     co->resume();

@@ -14,8 +14,10 @@ class Clock {
   explicit Clock(std::int64_t calendar_start) : calendar_start_(calendar_start) {}
 
   // Milliseconds since the game started.
-  double game_time() const { return game_time_; }
-  void advance(double milliseconds) { game_time_ += milliseconds; }
+  double game_time() const { return game_time_ + lost_; }
+  // Summed plainly, steps such as 1000/60 ms drift from their exact sum by a rounding error a
+  // frame, and over an hour by more than the rest of a wait; the sum is therefore compensated.
+  void advance(double milliseconds);
 
   // Whole seconds since the epoch.
   std::int64_t calendar_time() const;
@@ -25,6 +27,8 @@ class Clock {
 
  private:
   double game_time_ = 0;
+  // What the additions to game_time_ have rounded away.
+  double lost_ = 0;
   std::optional<std::int64_t> calendar_start_;
 };
 
