@@ -39,6 +39,18 @@ TEST(StartMenu, BracketsInHerNamesAreShownAsTyped) {
   }
 }
 
+// A name of blanks shows as nothing in the status bar and in every line that names her.
+TEST(StartMenu, ANameOfBlanksCountsAsNoName) {
+  for (const auto& [surname, given_name] :
+       {std::pair{"  ", "澜"}, {"叶", "\u3000"}, {"\u3000 ", "\u3000\u3000"}}) {
+    MenuRig game;
+    game.click("初入江湖").click("姓名_姓").type(surname).click("姓名_名").type(given_name);
+    game.click("确定属性").run_for(500);
+    EXPECT_TRUE(game.shows("请玩家确定姓名不为空！！！")) << '"' << surname << given_name << '"';
+    EXPECT_TRUE(game.shows("调整属性"));
+  }
+}
+
 TEST(StartMenu, NoClickReachesAButtonThatIsCovered) {
   MenuRig game;
   game.click("初入江湖").click_at(395, 360);

@@ -61,6 +61,14 @@ TEST_F(Notification, TheInputBoxTakesTypingAtOnceAndKeepsToItsLimit) {
 
   game.start([&] { name = 通知系统_显示输入框并等待(); }).click("输入框/确定");
   EXPECT_TRUE(game.script_running());
+  // Nor is a name of blanks taken: it would show as nothing wherever it is named.
+  for (const char* blanks : {" ", "\u3000\u3000", " \u3000"}) {
+    game.click("输入框/输入").type(blanks).click("输入框/确定");
+    EXPECT_TRUE(game.script_running()) << '"' << blanks << '"';
+    EXPECT_TRUE(game.shows("输入框"));
+    game.click("输入框/输入");
+    for (int typed = 0; typed < 2; ++typed) game.press_key(Edit::backspace);
+  }
   game.click("输入框/输入").type("一二三四五六").click("输入框/确定");
   EXPECT_EQ(name, "一二三四五");
 }

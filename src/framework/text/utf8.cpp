@@ -12,6 +12,13 @@ std::string_view take_character(std::string_view& text) {
   return character;
 }
 
+bool blank(std::string_view text) {
+  for (std::string_view character; !(character = take_character(text)).empty();) {
+    if (character != " " && character != "\t" && character != "\u3000") return false;
+  }
+  return true;
+}
+
 namespace GF {
 
 int char_size(unsigned char lead) { return std::clamp(std::countl_one(lead), 1, 6); }

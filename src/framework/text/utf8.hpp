@@ -11,6 +11,10 @@ namespace lanchuan {
 // Takes the first character off the text and answers it; empty at the end.
 std::string_view take_character(std::string_view& text);
 
+// True if the text holds nothing but blanks: spaces, tabs and the full-width space. A name of only
+// these shows as nothing, so it counts as no name.
+bool blank(std::string_view text);
+
 namespace GF {
 
 // The length in bytes, 1 to 6, of the sequence that this byte starts.

@@ -2,6 +2,7 @@
 
 #include "framework/events/raising.hpp"
 #include "framework/runtime.hpp"
+#include "framework/text/utf8.hpp"
 #include "script/03_ui_component/rows_and_fields.hpp"
 #include "script/04_program/p_notification.hpp"
 #include "ui/components/c_button.hpp"
@@ -47,7 +48,7 @@ void c_notification::click(Node& tar) {
   } else if (&tar == 输入框确定.get()) {
     // What was typed in this very frame has not been cut yet.
     cutString();
-    if (输入框输入->text().empty()) return;
+    if (blank(输入框输入->text())) return;
     GF::trig_event(event::通知系统_显示输入框_结束, typed_text(*输入框输入));
     输入框->set_visible(false);
   } else if (全屏字幕->visible() && 全屏字幕等待->visible()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/gf.hpp"
+#include "framework/text/utf8.hpp"
 #include "script/01_data/events.hpp"
 #include "script/01_data/views/game_record.hpp"
 #include "script/04_program/p_common/attributes.hpp"
@@ -41,7 +42,7 @@ void leave_start_menu() {
 void confirm_names() {
   const std::string surname = extra(1).as<std::optional<std::string>>().value_or("");
   const std::string given_name = extra(2).as<std::optional<std::string>>().value_or("");
-  if (surname.empty() || given_name.empty())
+  if (blank(surname) || blank(given_name))
     return 通知系统_显示系统提示并等待确定("请玩家确定姓名不为空！！！", "提示！！");
 
   主角().set_姓(surname);
