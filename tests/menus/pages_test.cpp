@@ -35,6 +35,21 @@ TEST_F(Pages, WhatSheWearsIsMarkedAndCountsOnHerPage) {
   EXPECT_EQ(game.text("人物界面/护体"), std::to_string(主角().护体()));
 }
 
+TEST_F(Pages, TheItemGridsPlaceTheirCellsFromTheGridsCorner) {
+  const double columns[] = {12, 59.3, 106.6, 153.9}, rows[] = {0, 57, 114, 171};
+  for (const char* page : {"物品", "秘籍"}) {
+    game.click(page);
+    const NodeRef grid = game.node(std::string(page) + "界面/网格");
+    for (std::size_t i = 0; i < 16; ++i) {
+      const Edges cell = grid->child(i)->bounds();
+      EXPECT_NEAR(cell.left, columns[i % 4], 1e-9) << page << " cell " << i + 1;
+      EXPECT_NEAR(grid->height() - cell.top, rows[i / 4], 1e-9) << page << " cell " << i + 1;
+      EXPECT_DOUBLE_EQ(cell.right - cell.left, 36);
+    }
+    game.click(std::string(page) + "界面/关闭");
+  }
+}
+
 TEST_F(Pages, AMedicineIsSpentDoseByDose) {
   通用_变更物品数量(item::九转熊蛇丸, 2);
   主角().set(属性::生命, 1);

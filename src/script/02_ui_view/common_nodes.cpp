@@ -35,14 +35,16 @@ NodeDef PictureButton(const NodeProps& props, const ButtonPictures& pictures,
 }
 
 NodeDef Grid(std::string_view name, const Cells& cells, const NodeDefs& children) {
-  const auto& [first_at, cell, pitch, columns] = cells;
+  const auto& [first_at, cell, pitch, columns, pad_left] = cells;
   const double rows = std::ceil(static_cast<double>(children.size()) / columns);
   Edges edges = centred(cell, first_at);
+  edges.left -= pad_left;
   edges.right += pitch.width * (columns - 1);
   edges.bottom -= pitch.height * (rows - 1);
   return Layout({.name = name,
                  .edges = edges,
                  .layoutMode = LayoutMode::grid,
+                 .padLeft = pad_left,
                  .spacing = pitch.width - cell.width,
                  .cellX = cell.width,
                  .cellY = cell.height,

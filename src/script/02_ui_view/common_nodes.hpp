@@ -47,6 +47,7 @@ struct Cells {
   Point first_at;  // the centre of the top left one
   Size cell, pitch;
   int columns;
+  double pad_left = 0;  // from the grid's left edge to its first column
 };
 NodeDef Grid(std::string_view name, const Cells& cells, const NodeDefs& children);
 

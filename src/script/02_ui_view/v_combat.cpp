@@ -128,8 +128,10 @@ NodeDef control_panel() {
     return Quad({.name = name, .edges = centred(page_button, on_panel(at)), .mouseEnabled = true, .img = picture})
         .with<c_handle_click>(forwards(event::战斗_操作面板_翻页, page));
   };
-  const Edges tip{tooltip.left - panel_centre.x, tooltip.right - panel_centre.x,
-                  tooltip.bottom - panel_centre.y, tooltip.top - panel_centre.y};
+  // The text keeps off the box's frame, as in every other box; three lines of 12 px still fit.
+  constexpr double inset_x = 6, inset_top = 3;
+  const Edges tip{tooltip.left - panel_centre.x + inset_x, tooltip.right - panel_centre.x - inset_x,
+                  tooltip.bottom - panel_centre.y, tooltip.top - panel_centre.y - inset_top};
   return Quad({.name = "操作面板", .pivot = {0, 0},
                .edges = {-300, -300 + panel_size.width, -240, -240 + panel_size.height},
                .img = picture::control_panel}, {
@@ -149,7 +151,7 @@ NodeDef control_panel() {
       TextQuad({.name = "武功属性", .edges = {2 * tip.left - tip.centre().x, 2 * tip.right - tip.centre().x,
                                            2 * tip.bottom - tip.centre().y, 2 * tip.top - tip.centre().y},
                 .visible = false, .scale = 0.5, .text = "武功 Lv1(0.0%)[br]耗内: 0     耗气: 0[br]威力: 0",
-                .font = 楷体(26), .align = Align::top_left, .lineSpace = 2, .style = text_style::black}),
+                .font = 楷体(24), .align = Align::top_left, .lineSpace = 2, .style = text_style::black}),
   }).with<c_combat_cpanel>();
 }
 

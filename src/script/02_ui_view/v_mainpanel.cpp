@@ -74,12 +74,13 @@ NodeDef item_grid(const NodeDef& mark) {
   for (int cell = 1; cell <= 16; ++cell) {
     cells.push_back(saying(
         Quad({.name = fmt::format("物品{}", cell), .edges = centred(icon_size), .mouseEnabled = true}, {
-            Label({.name = "名称", .edges = doubled({160, 16}, {0, -27}), .font = 楷体(26),
+            Label({.name = "名称", .edges = doubled({160, 16}, {0, -27}), .font = 楷体(20),
                    .style = text_style::black}),
             mark,
         }), "使用物品"));
   }
-  return Grid("网格", {.first_at = first_cell_at, .cell = icon_size, .pitch = cell_pitch, .columns = 4}, cells);
+  return Grid("网格", {.first_at = first_cell_at, .cell = icon_size, .pitch = cell_pitch, .columns = 4,
+                      .pad_left = grid_pad_left}, cells);
 }
 
 NodeDef items_page() {

@@ -45,14 +45,16 @@ NodeDef world_map() {
   return Entity({.name = "主地图地点", .edges = whole_screen}, nodes);
 }
 
-NodeDef gauge(std::string_view name, Color color) {
+// The bars stand 11 px apart and their captions are 12 px tall, so the outer captions lean away from
+// the middle one, by a pixel a bar, to leave a gap between each two.
+NodeDef gauge(std::string_view name, Color color, double caption_lean) {
   return Entity({.name = name, .edges = centred({status_gauge_width, 9})}, {
       Quad({.name = "边框", .edges = flush, .anchor = Anchor::fill, .color = 0x656666, .img = plain_image}),
       Quad({.name = "底色", .edges = {1, -1, 1, -1}, .anchor = Anchor::fill, .color = 0xCCCCCC,
             .img = plain_image}),
       Quad({.name = "进度条", .pivot = {0, 0.5}, .edges = {0, status_gauge_width, 1, -1},
             .anchor = Anchor::up_left_edge, .color = color, .img = picture::bar_fill}),
-      TextQuad({.name = "标签", .pivot = {0, 0.5}, .edges = {-27, 27, -12, 12},
+      TextQuad({.name = "标签", .pivot = {0, 0.5}, .edges = {-27, 27, -12 + caption_lean, 12 + caption_lean},
                 .anchor = Anchor::middle_left, .scale = 0.5, .text = name, .font = 宋体(24),
                 .align = Align::left, .style = text_style::black}),
   });
@@ -81,7 +83,7 @@ NodeDef status_bar() {
       line("称号", 9.5, 楷体(28)),
       Layout({.name = "属性", .edges = {-40, 90, -31, 0}, .layoutMode = LayoutMode::column,
               .padLeft = 27, .spacing = 2},
-             {gauge("生命", 0x6262FF), gauge("内力", 0xFF913D), gauge("经验", 0x8BFFFF)}),
+             {gauge("生命", 0x6262FF, 0.5), gauge("内力", 0xFF913D, -0.5), gauge("经验", 0x8BFFFF, -1.5)}),
       menu_strip(),
   });
 }

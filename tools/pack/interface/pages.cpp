@@ -45,7 +45,9 @@ void styles_page(Canvas& c) {
   using namespace style_page;
   sheet(c);
   for (int index = 0; const std::string_view tab : tabs) {
-    const Box tally = box_on(c, tab_at(index++), tab_size).inset(0.6);
+    // Narrow enough that the close mark beside the last one covers none of it.
+    const Box cell = box_on(c, tab_at(index++), tab_size);
+    const Box tally{cell.low + Vec{1.4, 0.6}, cell.high - Vec{1.4, 0.6}};
     lacquer(c, notched(tally, 2.5));
     write(c, tab, tally.centre(), {.size = 17}, paint::silk);
   }

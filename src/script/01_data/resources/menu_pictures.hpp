@@ -96,8 +96,11 @@ inline constexpr double list_top = 108, row_gap = 3.8;
 // The scripture page too.
 namespace item_page {
 
-inline constexpr Size size{256, 316}, icon_size{36, 36}, cell_pitch{58, 56};
-inline constexpr Point first_cell_at{-87, 92};
+// The grid puts its first column 12 in from its left edge and its cells 11.3 apart and their rows
+// 21, which leaves room under each for its name; the cells are centred on the page.
+inline constexpr Size size{256, 316}, icon_size{36, 36}, cell_pitch{36 + 11.3, 36 + 21};
+inline constexpr double grid_pad_left = 12;
+inline constexpr Point first_cell_at{-1.5 * cell_pitch.width, 92};
 inline constexpr double head_y = 134, foot_y = -134;
 
 }  // namespace item_page
