@@ -432,6 +432,34 @@ TEST_F(SlotSaves, AResetBuildsTheDataModulesAgainAndKeepsTheGameOnItsRows) {
   EXPECT_EQ(GF::QueryName(sample::game)["主角"]["生命"], 30);
 }
 
+// A script can nest tables deeper than any stack: the save and the load go down every level, the
+// dumps as far as a reader can use.
+TEST_F(SlotSaves, ATableNestedTwoHundredThousandDeepIsSavedLoadedAndDumped) {
+  constexpr int depth = 200'000;
+  const auto chain = [] {
+    Value link = "end";
+    for (int i = 0; i < depth; ++i) link = make_list({link});
+    return link;
+  };
+  GF::QueryName(sample::game).set("回合", chain());
+  GF::Save();
+  GF::clearDynamic();
+  ASSERT_TRUE(GF::Load(script, 2));
+  Value link = round();
+  for (int i = 0; i < depth; ++i) link = link[1];
+  EXPECT_EQ(link, "end");
+
+  GF::trig_event("到达", chain());
+  GF::save_test("save/dump");
+  EXPECT_TRUE(unpersist(host.files.read("save/dump_event").value(), GF::snapshot_permanents()));
+  GF::test_log_newctx();
+  for (const std::string& dump :
+       {host.files.read("save/event.log").value(), GF::indented_record(chain())}) {
+    EXPECT_NE(dump.find("..."), std::string::npos);
+    EXPECT_LT(dump.size(), 100'000u);
+  }
+}
+
 TEST_F(SlotSaves, TheDumpsShowTheContextAndTheRecordsAsTheSaveSeesThem) {
   start("巡逻", [] { GF::wait1("前进", GF::QueryName(sample::game)); });
   frame();
