@@ -58,6 +58,35 @@ TEST_F(GlobalSave, AFileOfAnotherVersionOrNoneOrNotJsonLeavesTheDefaults) {
   EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("globalsave.json is not JSON")));
 }
 
+// What JSON cannot say, tables nested past its depth among them, fails that write alone.
+TEST_F(GlobalSave, AValueThatJsonCannotSayFailsTheWriteAndLeavesTheFile) {
+  ASSERT_TRUE(GF::SaveGlobalInfo());
+  GF::SetConfig("音量", 80);
+  const auto global_text = host.files.read(global_file());
+  std::vector<std::string> errors;
+  host.error_logged = [&errors](std::string_view text) { errors.emplace_back(text); };
+  Value deep = 1;
+  for (int i = 0; i < 200'000; ++i) deep = make_list({deep});
+  const TableRef cycle = make_list();
+  cycle->append(cycle);
+
+  for (const Value& value : ValueList{deep, cycle, make_function([](Args) { return Value(); })}) {
+    GF::SetGlobalValue("图鉴完成", value);
+    EXPECT_FALSE(GF::SaveGlobalInfo()) << value;
+    GF::SetConfig("音量", value);
+    EXPECT_EQ(host.files.read(global_file()), global_text) << value;
+    EXPECT_EQ(config_file()["音量"], 80) << value;
+  }
+  EXPECT_THAT(errors, testing::AllOf(testing::SizeIs(6),
+                                     testing::Each(testing::HasSubstr("Cannot write"))));
+
+  ASSERT_TRUE(
+      host.files.write(global_file(), std::string(200'000, '[') + std::string(200'000, ']')));
+  EXPECT_FALSE(GF::InitSaveInfo());
+  EXPECT_EQ(GF::GetGlobalValue("金元宝"), 200);
+  cycle->clear();
+}
+
 TEST_F(GlobalSave, ASlotSummaryMakesOnlyWhatIsMissing) {
   GF::ClearGlobalSave();
   GF::SetGlobalSaveInfo(script, 5, "等级", 9);

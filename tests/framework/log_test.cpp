@@ -109,5 +109,26 @@ TEST(TableDumps, SurviveCyclesAndLeaveOutWhatTheyShould) {
   table.as_table()->clear();
 }
 
+// A script can nest tables deeper than any stack; a dump shows the levels that a reader can use.
+TEST(TableDumps, StopAtTheirDepthHoweverDeepTheTable) {
+  TestHost host;
+  Runtime runtime{host};
+  Value chain = "end";
+  for (int i = 0; i < 200'000; ++i) chain = make_list({chain});
+  const TableRef table = make_record({{"deep", chain}});
+
+  const std::string nested = GF::table2String(table);
+  EXPECT_THAT(nested, StartsWith("{deep={[1]={[1]="));
+  GF::tabPrint(table);
+  GF::show_table(table);
+  std::string printed;
+  for (const std::string& line : host.console) printed += line + '\n';
+  for (const std::string& dump : {nested, printed}) {
+    EXPECT_THAT(dump, HasSubstr("..."));
+    EXPECT_LT(dump.size(), 100'000u);
+  }
+  EXPECT_EQ(host.console[1], "deep = ");
+}
+
 }  // namespace
 }  // namespace lanchuan

@@ -61,12 +61,18 @@ TEST_F(Persist, KeepsTheShapeOfAGraphAndBindsItsPermanents) {
 }
 
 TEST_F(Persist, TakesAnyDepth) {
-  constexpr int depth = 50'000;
-  Value chain = "end";
-  for (int i = 0; i < depth; ++i) chain = make_list({chain});
-  Value link = unpersist(persist(chain)).value();
+  constexpr int depth = 200'000;
+  const auto chain_to = [](Value end) {
+    for (int i = 0; i < depth; ++i) end = make_list({end});
+    return end;
+  };
+  const std::string bytes = persist(chain_to("end"));
+  Value link = unpersist(bytes).value();
   for (int i = 0; i < depth; ++i) link = link[1];
   EXPECT_EQ(link, Value("end"));
+
+  EXPECT_FALSE(unpersist(bytes.substr(0, bytes.size() - 1)));
+  EXPECT_THROW(persist(chain_to(program)), ScriptError);
 }
 
 TEST_F(Persist, NamesThePlaceOfWhatIsNotPermanent) {

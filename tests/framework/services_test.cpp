@@ -104,5 +104,20 @@ TEST_F(Services, RecordsBecomeIdentifiersAndComeBack) {
   table.set("self", {});
 }
 
+TEST_F(Services, RecordsBecomeIdentifiersAndComeBackHoweverDeepTheyLie) {
+  const TableRef top = make_list();
+  TableRef bottom = top;
+  for (int i = 0; i < 200'000; ++i) {
+    const TableRef next = make_list();
+    bottom->raw_set(1, next);
+    bottom = next;
+  }
+  bottom->raw_set(1, GF::misc());
+  GF::Obj2ID(top);
+  EXPECT_EQ(bottom->raw_get(1)["i_d"], misc_id);
+  GF::ID2Obj(top);
+  EXPECT_EQ(bottom->raw_get(1), GF::misc());
+}
+
 }  // namespace
 }  // namespace lanchuan

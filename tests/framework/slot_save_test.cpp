@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "framework/actions/actions.hpp"
@@ -13,6 +14,8 @@
 #include "framework/store/data_module.hpp"
 #include "framework/store/records.hpp"
 #include "framework/store/transient_store.hpp"
+#include "platform/host/compression.hpp"
+#include "platform/value/persist.hpp"
 #include "support/framework_rig.hpp"
 #include "support/sample_tables.hpp"
 
@@ -200,6 +203,38 @@ TEST_F(SlotSaves, AFailedWriteStaysUnverifiedAndTheLoadFallsBackToTheWrittenOne)
   }
 }
 
+// The info is what a load goes by, so a generation that it cannot list must not be written, and
+// none that it lists may go.
+TEST_F(SlotSaves, ASaveWhoseInfoCannotBeWrittenFailsAndTouchesNoGeneration) {
+  for (int i = 0; i < 10; ++i) {
+    GF::QueryName(sample::game).set("回合", i);
+    GF::Save();
+  }
+  const TableRef info = GF::GetSaveInfo(2);
+  const auto generations = [this] {
+    std::vector<std::optional<std::string>> bytes;
+    for (int k = 0; k < 10; ++k)
+      bytes.push_back(host.files.read(GF::GetSavePath(fmt::format("2_{}", k))));
+    return bytes;
+  };
+  const std::vector<std::optional<std::string>> before = generations();
+  const std::size_t uploaded = uploads.size();
+  ASSERT_TRUE(host.files.remove(GF::GetSavePath(2)));
+  ASSERT_TRUE(host.files.make_folder(GF::GetSavePath(2)));
+
+  GF::QueryName(sample::game).set("回合", 99);
+  GF::Save();
+  GF::Save();
+  EXPECT_FALSE(GF::GetSaveName(2, info));
+  GF::DeleteSave(2, "2_5", info);
+  const std::vector<std::optional<std::string>> after = generations();
+  for (int k = 0; k < 10; ++k) EXPECT_TRUE(after[k] == before[k]) << "2_" << k;
+  EXPECT_EQ(uploads.size(), uploaded);
+  EXPECT_TRUE(std::ranges::any_of(host.console, [](const std::string& line) {
+    return line.find("Nothing was saved in slot 2") != std::string::npos;
+  }));
+}
+
 TEST_F(SlotSaves, AnUnreadableGenerationIsSkippedAfterItsLoadEvents) {
   GF::QueryName(sample::game).set("回合", 5);
   GF::Save();
@@ -212,6 +247,31 @@ TEST_F(SlotSaves, AnUnreadableGenerationIsSkippedAfterItsLoadEvents) {
   ASSERT_TRUE(GF::Load(script, 2));
   EXPECT_EQ(round(), 5);
   EXPECT_FALSE(GF::Load(script, 3));
+}
+
+// Bytes that decode are not yet a generation: what the writer never makes must not pass for one.
+TEST_F(SlotSaves, AGenerationThatDecodesToSomethingElseIsSkippedForTheOlderOne) {
+  GF::QueryName(sample::game).set("回合", 5);
+  GF::Save();
+  GF::Save();
+  const auto context = [] {
+    return make_record({{"programs", make_list()}, {"events", make_list()}});
+  };
+  const std::pair<const char*, Value> foreign[] = {
+      {"an empty table", Table::make()},
+      {"the slot's info", GF::GetSaveInfo(2)},
+      {"a field beside the flag", make_record({{6, true}, {"name", "2_1"}})},
+      {"a flag that is none", make_record({{6, "yes"}})},
+      {"programs without the records", make_record({{1, context()}, {6, true}})},
+  };
+  for (const auto& [what, value] : foreign) {
+    ASSERT_TRUE(host.files.write(GF::GetSavePath("2_1"),
+                                 compress(persist(value, GF::snapshot_permanents()))));
+    GF::clearDynamic();
+    EXPECT_FALSE(GF::LoadBuff(*host.files.read(GF::GetSavePath("2_1")))) << what;
+    EXPECT_TRUE(GF::Load(script, 2)) << what;
+    EXPECT_EQ(round(), 5) << what;
+  }
 }
 
 TEST_F(SlotSaves, AnInfoThatCannotBeTrustedIsRebuiltFromTheFilesLongestFirst) {
@@ -370,6 +430,34 @@ TEST_F(SlotSaves, AResetBuildsTheDataModulesAgainAndKeepsTheGameOnItsRows) {
   EXPECT_EQ(builds, 3);
   EXPECT_EQ(round(), 5);
   EXPECT_EQ(GF::QueryName(sample::game)["主角"]["生命"], 30);
+}
+
+// A script can nest tables deeper than any stack: the save and the load go down every level, the
+// dumps as far as a reader can use.
+TEST_F(SlotSaves, ATableNestedTwoHundredThousandDeepIsSavedLoadedAndDumped) {
+  constexpr int depth = 200'000;
+  const auto chain = [] {
+    Value link = "end";
+    for (int i = 0; i < depth; ++i) link = make_list({link});
+    return link;
+  };
+  GF::QueryName(sample::game).set("回合", chain());
+  GF::Save();
+  GF::clearDynamic();
+  ASSERT_TRUE(GF::Load(script, 2));
+  Value link = round();
+  for (int i = 0; i < depth; ++i) link = link[1];
+  EXPECT_EQ(link, "end");
+
+  GF::trig_event("到达", chain());
+  GF::save_test("save/dump");
+  EXPECT_TRUE(unpersist(host.files.read("save/dump_event").value(), GF::snapshot_permanents()));
+  GF::test_log_newctx();
+  for (const std::string& dump :
+       {host.files.read("save/event.log").value(), GF::indented_record(chain())}) {
+    EXPECT_NE(dump.find("..."), std::string::npos);
+    EXPECT_LT(dump.size(), 100'000u);
+  }
 }
 
 TEST_F(SlotSaves, TheDumpsShowTheContextAndTheRecordsAsTheSaveSeesThem) {

@@ -15,7 +15,8 @@ namespace {
 // Weak, so that having been printed keeps no table alive.
 struct PrintedTables : std::set<std::weak_ptr<Table>, std::owner_less<>> {};
 
-void print_indented(const Value& value, std::size_t indent, const LineFunction& emit) {
+void print_indented(const Value& value, std::size_t indent, const LineFunction& emit,
+                    std::size_t depth = 0) {
   const std::string prefix(indent, ' ');
   if (!value.is_table()) return emit(prefix + value.to_text() + ",");
 
@@ -24,11 +25,13 @@ void print_indented(const Value& value, std::size_t indent, const LineFunction& 
     const std::string name = key.to_text();
     if (!field.is_table()) {
       emit(prefix + name + " = " + field.to_text() + ",");
+    } else if (depth + 1 == max_dump_depth) {
+      emit(prefix + name + " = " + std::string(cut_off) + ",");
     } else if (name.find("m_p") == name.npos &&
                state<PrintedTables>().insert(field.as_table()).second) {
       emit(prefix + name + " = ");
       emit(prefix + "{");
-      print_indented(field, indent + 4, emit);
+      print_indented(field, indent + 4, emit, depth + 1);
       emit(prefix + "},");
     }
   }
@@ -43,7 +46,7 @@ struct SortedDump {
     common_print(std::string(indent, ' ') + text, file);
   }
 
-  void contents(const Value& value, std::size_t indent) {
+  void contents(const Value& value, std::size_t indent, std::size_t depth = 0) {
     if (value.is_table()) seen.insert(value.as_table());
     if (!value.is_table() || (hide_records && value["root"].is_true())) {
       return line(indent, value.to_text());
@@ -52,30 +55,32 @@ struct SortedDump {
     for (const auto& [key, field] : value.as_table()->fields())
       sorted.emplace(key.to_text(), field);
     sorted.erase("拥有者");
-    for (const auto& [key, field] : sorted) entry(key, field, indent);
+    for (const auto& [key, field] : sorted) entry(key, field, indent, depth);
   }
 
-  void entry(const std::string& key, const Value& field, std::size_t indent) {
+  void entry(const std::string& key, const Value& field, std::size_t indent, std::size_t depth) {
     const std::string label = "[" + key + "] => ";
     if (field.is_text()) return line(indent, label + '"' + field.as_text() + '"');
     if (!field.is_table()) return line(indent, label + field.to_text());
     if (seen.contains(field.as_table())) return line(indent, label + "*" + field.to_text());
+    if (depth + 1 == max_dump_depth) return line(indent, label + std::string(cut_off));
 
     line(indent, label + field.to_text() + " {");
-    contents(field, indent + key.size() + 8);
+    contents(field, indent + key.size() + 8, depth + 1);
     line(indent + key.size() + 6, "}");
   }
 };
 
-std::string nested_text(const Value& value, std::set<TableRef>& written) {
+std::string nested_text(const Value& value, std::set<TableRef>& written, std::size_t depth = 0) {
   if (value.is_text()) return "'" + value.as_text() + "'";
   if (!value.is_table()) return value.to_text();
   if (!written.insert(value.as_table()).second) return "ot";
+  if (depth == max_dump_depth) return std::string(cut_off);
 
   std::string text = "{";
   for (const auto& [key, field] : value.as_table()->fields()) {
     text += key.is_number() ? "[" + key.to_text() + "]" : key.to_text();
-    text += "=" + nested_text(field, written) + ",\n";
+    text += "=" + nested_text(field, written, depth + 1) + ",\n";
   }
   return text + "}\n\n";
 }

@@ -2,12 +2,18 @@
 // that its behaviour would supply, and copes with cycles.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 
 #include "platform/value/table.hpp"
 
 namespace lanchuan::GF {
+
+// Tables may nest deeper than a stack or a reader can follow; a dump writes the tables below this
+// many levels as "...".
+inline constexpr std::size_t max_dump_depth = 64;
+inline constexpr std::string_view cut_off = "...";
 
 // Writes a line to the file, or with none to the console.
 void common_print(std::string_view text, std::ostream* file = nullptr);

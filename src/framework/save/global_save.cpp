@@ -55,9 +55,17 @@ Value decoded(const std::optional<std::string>& text, std::string_view file) {
   return value.value_or(Value());
 }
 
+// A value that JSON cannot say (a cycle, a function, tables nested too deeply) fails the write
+// like a full disk: the file stays as it was.
 bool write_json(const std::filesystem::path& path, const Value& content) {
-  if (host().files.write(path, to_json(content))) return true;
-  Log(LogType::ERROR, {"Error! Cannot write " + path.filename().string()});
+  std::string failure = "the file is not writable";
+  try {
+    if (host().files.write(path, to_json(content))) return true;
+  } catch (const ScriptError& error) {
+    failure = error.what();
+  }
+  Log(LogType::ERROR,
+      {fmt::format("Error! Cannot write {}: {}", path.filename().string(), failure)});
   return false;
 }
 

@@ -13,7 +13,8 @@ namespace lanchuan::GF {
 void ClearGlobalSave();
 // Resets it, then takes over globalsave.json; true when the file was read and its version matched.
 bool InitSaveInfo();
-// Writes globalsave.json; false if the file could not be written, which is logged.
+// Writes globalsave.json; false if the file could not be written or the info holds what JSON
+// cannot say (a cycle, a function, tables nested too deeply), which is logged.
 bool SaveGlobalInfo();
 
 // Nothing for a key of nothing. A value set reaches the file at the next `SaveGlobalInfo`.
@@ -38,7 +39,7 @@ Value static_config();
 
 // Nothing where there is no such setting.
 Value GetConfig(const Value& key);
-// Sets it and writes the whole configuration.
+// Sets it and writes the whole configuration; a write that fails is logged, as above.
 void SetConfig(const Value& key, Value value);
 
 }  // namespace lanchuan::GF

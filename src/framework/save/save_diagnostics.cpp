@@ -1,8 +1,11 @@
 #include "framework/save/save_diagnostics.hpp"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "framework/events/event_context.hpp"
+#include "framework/log/table_dump.hpp"
 #include "framework/runtime.hpp"
 #include "framework/save/save_paths.hpp"
 #include "framework/save/snapshot.hpp"
@@ -103,6 +106,8 @@ void dump_context_value(const Value& value, int level, std::string& out) {
              value.as_table()->holds("root")) {
     const Value& id = value.as_table()->raw_get("name");
     out += as_identifier(id).value_or(id.to_text()) + "--" + platform_text(id);
+  } else if (value.is_table() && std::cmp_greater_equal(level, max_dump_depth)) {
+    out += cut_off;
   } else if (value.is_table()) {
     out += "{\n";
     for (const auto& [key, field] : value.as_table()->fields()) {
@@ -166,6 +171,7 @@ std::string indented_record(const Value& record, int level) {
   if (!record.is_table()) return as_identifier(record).value_or(record.to_text());
   const Table& table = *record.as_table();
   if (level > 3 && table.holds("name")) return table.raw_get("name").to_text() + '\n';
+  if (std::cmp_greater_equal(level, max_dump_depth)) return std::string(cut_off) + '\n';
 
   std::string out = table.holds("n") ? "{n=" + table.raw_get("n").to_text() + "," : "{\n";
   for (const auto& [key, value] : table.fields()) {

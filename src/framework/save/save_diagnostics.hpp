@@ -26,8 +26,9 @@ void test_log_newctx();
 // by its program's name, so that the whole can be persisted.
 TableRef describe_program_context(bool coroutines = true);
 
-// A record indented one tab a level. Below the third level a record is given by its `name` alone;
-// the fields `n`, `cache` and `skillstack` are left out, and an identifier shows its text.
+// A record indented one tab a level. Below the third level a record is given by its `name` alone,
+// and a table below the dumps' depth as "..."; the fields `n`, `cache` and `skillstack` are left
+// out, and an identifier shows its text.
 std::string indented_record(const Value& record, int level = 0);
 
 }  // namespace lanchuan::GF

@@ -190,9 +190,24 @@ bool is_lasting_records(const Value& records, const std::string& table) {
   return GF::is_usable_snapshot(make_list({maps, Table::make()}));
 }
 
+// The writer makes two shapes: the whole game, and at a playthrough's end only what outlasts it.
+// Other bytes may decode as well, and must not pass for a generation that restores nothing.
+bool has_a_written_shape(const Table& elements) {
+  const bool only_elements = std::ranges::all_of(elements.fields(), [](const auto& field) {
+    const auto at = field.first.is_integer() ? field.first.exact_integer() : std::nullopt;
+    return at && *at >= programs && *at <= week;
+  });
+  const auto held = [&](Element at) { return elements.holds(at); };
+  const bool whole_game = held(programs) && held(snapshot) && held(projdata);
+  const bool playthrough_end =
+      !held(programs) && !held(screens) && !held(snapshot) && !held(projdata);
+  return only_elements && elements.raw_get(quit_save).is_boolean() &&
+         (whole_game || playthrough_end);
+}
+
 // Checks every element before any is restored, so that a bad generation changes nothing.
 bool is_restorable(const Value& tuple, const std::string& lasting_table) {
-  if (!tuple.is_table()) return false;
+  if (!tuple.is_table() || !has_a_written_shape(*tuple.as_table())) return false;
   const Table& elements = *tuple.as_table();
   const auto nothing_or = [&](Element at, auto&& sound) {
     const Value& held = elements.raw_get(at);
@@ -206,6 +221,35 @@ bool is_restorable(const Value& tuple, const std::string& lasting_table) {
 }
 
 void verify_newest(std::int64_t slot) { GF::Save(slot, true); }
+
+void put_back(Table& info, const Table::Fields& fields) {
+  info.clear();
+  for (const auto& [key, value] : fields) info.raw_set(key, value);
+}
+
+// The info changes on disk before the file goes, so that no generation that it lists has lost its
+// file. False, with the info as it was, if the info could not be changed.
+bool drop_generation(std::int64_t slot, std::string_view name, const TableRef& info) {
+  std::vector<TableRef> entries = entries_of(*info);
+  const auto found = std::ranges::find(entries, name, entry_name);
+  if (found == entries.end()) return true;
+  const Table::Fields before = info->fields();
+  entries.erase(found);
+  set_entries(*info, entries);
+  if (!entries.empty() && info->raw_get("main_save") == Value(name)) {
+    info->raw_set("main_save", entries.front()->raw_get("name"));
+  }
+  const std::filesystem::path info_file = info_path(slot);
+  const bool listed_no_more = entries.empty() ? GF::host().files.remove(info_file) ||
+                                                    !GF::host().files.file_exists(info_file)
+                                              : GF::WriteSaveInfo(slot, info);
+  if (!listed_no_more) {
+    put_back(*info, before);
+    return false;
+  }
+  GF::host().files.remove(generation_path(name));
+  return true;
+}
 
 }  // namespace
 
@@ -244,11 +288,18 @@ void Save(std::optional<std::int64_t> slot_given, bool verified) {
     const TableRef newest = info->raw_get(1).as_table();
     newest->raw_set("verified", true);
     info->raw_set("main_save", newest->raw_get("name"));
-    return WriteSaveInfo(slot, info);
+    WriteSaveInfo(slot, info);
+    return;
   }
 
   require_writer_hooks();
-  const std::string name = GetSaveName(slot, info);
+  const std::optional<std::string> next = GetSaveName(slot, info);
+  // Without its entry in the info, a load would never find the generation.
+  if (!next) {
+    return errorLog(
+        {fmt::format("Error! Nothing was saved in slot {}: its info cannot be written", slot)});
+  }
+  const std::string& name = *next;
   const TableRef entry = info->raw_get(1).as_table();
   AutoSave& request = auto_save();
   if (request.extra_data.is_table()) {
@@ -263,7 +314,8 @@ void Save(std::optional<std::int64_t> slot_given, bool verified) {
   // one that did.
   if (!WriteSaveFile(name)) {
     errorLog({"Error! Cannot write save file: " + name});
-    return WriteSaveInfo(slot, info);
+    WriteSaveInfo(slot, info);
+    return;
   }
   info->raw_set("main_save", name);
   WriteSaveInfo(slot, info);
@@ -325,24 +377,26 @@ TableRef RecoverSaveInfo(std::int64_t slot) {
   return info;
 }
 
-void WriteSaveInfo(std::int64_t slot, const Value& info) {
+bool WriteSaveInfo(std::int64_t slot, const Value& info) {
   if (!info.is_table()) {
     errorLog({"Error! Attempt to write empty save info file: " + std::to_string(slot)});
-    return;
+    return false;
   }
   if (!host().files.write(info_path(slot), compress(persist(info)))) {
     errorLog({"Error! Cannot write save info file: " + std::to_string(slot)});
+    return false;
   }
+  return true;
 }
 
 void DeleteSaveInfo(std::int64_t slot) { host().files.remove(info_path(slot)); }
 
-std::string GetSaveName(std::int64_t slot, TableRef info) {
+std::optional<std::string> GetSaveName(std::int64_t slot, TableRef info) {
   if (!info) info = GetSaveInfo(slot);
   std::string name;
   if (info->raw_length() >= generations_per_slot) {
     name = entry_name(info->raw_get(info->raw_length()).as_table());
-    DeleteSave(slot, name, info);
+    if (!drop_generation(slot, name, info)) return std::nullopt;
   } else {
     // The lowest name not listed: after a deletion in the middle, the count may name a listed one.
     std::set<std::string> listed;
@@ -351,33 +405,30 @@ std::string GetSaveName(std::int64_t slot, TableRef info) {
       if (!listed.contains(generation_name(slot, k))) name = generation_name(slot, k);
     }
   }
+  const Table::Fields before = info->fields();
   std::vector<TableRef> entries = entries_of(*info);
   entries.insert(entries.begin(), make_record({{"name", name}, {"verified", false}}));
   set_entries(*info, entries);
-  WriteSaveInfo(slot, info);
+  if (!WriteSaveInfo(slot, info)) {
+    put_back(*info, before);
+    return std::nullopt;
+  }
   return name;
 }
 
 void DeleteSave(std::int64_t slot, std::string_view name, TableRef info) {
   if (!info) info = GetSaveInfo(slot);
-  std::vector<TableRef> entries = entries_of(*info);
-  const auto found = std::ranges::find(entries, name, entry_name);
-  if (found == entries.end()) return;
-  entries.erase(found);
-  host().files.remove(generation_path(name));
-  set_entries(*info, entries);
-  if (entries.empty()) return DeleteSaveInfo(slot);
-  if (info->raw_get("main_save") == Value(name)) {
-    info->raw_set("main_save", entries.front()->raw_get("name"));
-  }
-  WriteSaveInfo(slot, info);
+  std::ignore = drop_generation(slot, name, info);
 }
 
 void FullDeleteSave(std::int64_t slot) {
   const TableRef info = GetSaveInfo(slot);
-  std::vector<TableRef> entries = entries_of(*info);
+  // The info goes first, so that it lists no generation whose file has gone, and at once: an info
+  // written again after each generation could fail and keep them all.
+  DeleteSaveInfo(slot);
+  const std::vector<TableRef> entries = entries_of(*info);
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-    DeleteSave(slot, entry_name(*entry), info);
+    host().files.remove(generation_path(entry_name(*entry)));
   }
   if (const TableRef summary = GlobalSaveRecord(GetCurScript(), slot)) summary->clear();
   SaveGlobalInfo();

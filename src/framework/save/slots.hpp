@@ -31,7 +31,8 @@ std::optional<std::int64_t> GetCurSaveIdx();
 void SetCurSaveIdx(const Value& slot);
 
 // Writes a new generation of the slot, by default the current one, and verifies it. With
-// `verified`, only marks the newest generation verified. Does nothing while `nosave` is set.
+// `verified`, only marks the newest generation verified. Does nothing while `nosave` is set. A
+// generation that the info cannot list is not written, and the error log says so.
 void Save(std::optional<std::int64_t> slot = {}, bool verified = false);
 
 // Loads the newest generation that holds each of the wanted fields with the same value and can be
@@ -43,15 +44,17 @@ bool Load(std::int64_t script_id, std::int64_t slot, const Value& wanted_fields 
 TableRef GetSaveInfo(std::int64_t slot);
 // The info made from the generation files found, the longest first, all verified. Also written.
 TableRef RecoverSaveInfo(std::int64_t slot);
-void WriteSaveInfo(std::int64_t slot, const Value& info);
+// False, with a line in the error log, if the info file could not be written.
+bool WriteSaveInfo(std::int64_t slot, const Value& info);
 void DeleteSaveInfo(std::int64_t slot);
 
 // Enters an unverified entry for the next generation at the head of the info, writes the info and
 // answers the name: the lowest free one, or the oldest's once ten are listed, whose file goes
-// first.
-std::string GetSaveName(std::int64_t slot, TableRef info = nullptr);
+// first, but only once the info no longer lists it. Nothing if the info cannot be written.
+std::optional<std::string> GetSaveName(std::int64_t slot, TableRef info = nullptr);
 
-// Removes the generation's entry and file. The last one takes the info file with it.
+// Removes the generation's entry and file. The last one takes the info file with it. An info that
+// cannot be written keeps the entry, and the file with it.
 void DeleteSave(std::int64_t slot, std::string_view name, TableRef info = nullptr);
 // Deletes every generation of the slot and empties its summary in the global info.
 void FullDeleteSave(std::int64_t slot);

@@ -1,6 +1,9 @@
 #include "framework/services/record_identifiers.hpp"
 
+#include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "framework/calls/frames.hpp"
 #include "framework/store/records.hpp"
@@ -8,7 +11,20 @@
 namespace lanchuan::GF {
 namespace {
 
-Value stand_in_for(const TableRef& table, const TableRef& cache) {
+// A table being worked through: its fields as they were when it was entered, and the next one.
+// The walks keep these on a list of their own, since a table may nest deeper than any stack.
+struct Open {
+  TableRef table;
+  std::vector<std::pair<Value, Value>> fields;
+  std::size_t next = 0;
+};
+
+Open opened(const TableRef& table) {
+  return {table, {table->fields().begin(), table->fields().end()}};
+}
+
+// Nothing for a plain table that stands for itself, once worked through.
+std::optional<Value> stand_in_for(const TableRef& table, const TableRef& cache) {
   if (cache->holds(table)) return cache->raw_get(table);
 
   const Value name = table->get("name");
@@ -18,8 +34,7 @@ Value stand_in_for(const TableRef& table, const TableRef& cache) {
     return make_record({{"i_d", name}});
   }
   if (root.is_number()) return make_record({{"i_d", root}});
-  Obj2ID(table, cache);
-  return table;
+  return std::nullopt;
 }
 
 Value record_named(const Value& identifier) {
@@ -29,33 +44,53 @@ Value record_named(const Value& identifier) {
   return record;
 }
 
-// Obj2ID keeps the cycles among plain tables, so the way back must know where it has been.
-void restore_records(const TableRef& table, std::set<TableRef>& visited) {
-  if (!visited.insert(table).second) return;
-  for (const auto& [key, value] : Table::Fields(table->fields())) {
-    if (!value.is_table()) continue;
-    if (const Value identifier = value["i_d"]; identifier.is_true()) {
-      table->raw_set(key, record_named(identifier));
-    } else {
-      restore_records(value.as_table(), visited);
-    }
-  }
-}
-
 }  // namespace
 
 void Obj2ID(const TableRef& table, const TableRef& cache) {
   if (cache->holds(table)) return;
-  table->set_behaviour(nullptr);
-  cache->raw_set(table, table);
-  for (const auto& [key, value] : Table::Fields(table->fields())) {
-    if (value.is_table()) table->raw_set(key, stand_in_for(value.as_table(), cache));
+  std::vector<Open> open;
+  const auto enter = [&](const TableRef& plain) {
+    plain->set_behaviour(nullptr);
+    cache->raw_set(plain, plain);
+    open.push_back(opened(plain));
+  };
+  enter(table);
+  while (!open.empty()) {
+    Open& top = open.back();
+    if (top.next == top.fields.size()) {
+      open.pop_back();
+      continue;
+    }
+    const TableRef holder = top.table;
+    const auto [key, value] = top.fields[top.next++];
+    if (!value.is_table()) continue;
+    if (const std::optional<Value> stand_in = stand_in_for(value.as_table(), cache)) {
+      holder->raw_set(key, *stand_in);
+    } else {
+      enter(value.as_table());
+    }
   }
 }
 
+// Obj2ID keeps the cycles among plain tables, so the way back must know where it has been.
 void ID2Obj(const TableRef& table) {
-  std::set<TableRef> visited;
-  restore_records(table, visited);
+  std::set<TableRef> visited{table};
+  std::vector<Open> open{opened(table)};
+  while (!open.empty()) {
+    Open& top = open.back();
+    if (top.next == top.fields.size()) {
+      open.pop_back();
+      continue;
+    }
+    const TableRef holder = top.table;
+    const auto [key, value] = top.fields[top.next++];
+    if (!value.is_table()) continue;
+    if (const Value identifier = value["i_d"]; identifier.is_true()) {
+      holder->raw_set(key, record_named(identifier));
+    } else if (visited.insert(value.as_table()).second) {
+      open.push_back(opened(value.as_table()));
+    }
+  }
 }
 
 }  // namespace lanchuan::GF
