@@ -5,6 +5,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
@@ -38,6 +39,7 @@ struct LoopbackGameServer::Impl {
   std::optional<std::string> token;
   std::vector<Handshake> handshakes;
   std::vector<std::optional<std::string>> gate_heard;
+  std::size_t written = 0;
 
   void accept();
 };
@@ -60,6 +62,13 @@ class LoopbackGameServer::Impl::Session : public std::enable_shared_from_this<Se
 
   // A text pushed before the gate answered its handshake answers it.
   void greet() { greeted_ = true; }
+
+  // Beneath the websocket's framing, straight onto the connection.
+  void send_wire(std::string bytes) {
+    auto held = std::make_shared<std::string>(std::move(bytes));
+    asio::async_write(beast::get_lowest_layer(socket_), asio::buffer(*held),
+                      [self = shared_from_this(), held](error_code, std::size_t) {});
+  }
 
   void close() {
     error_code ignored;
@@ -98,6 +107,10 @@ class LoopbackGameServer::Impl::Session : public std::enable_shared_from_this<Se
                           self->writing_ = false;
                           if (error) return;
                           self->outgoing_.pop_front();
+                          {
+                            const std::lock_guard lock(self->server_.mutex);
+                            ++self->server_.written;
+                          }
                           self->write();
                         });
   }
@@ -242,6 +255,12 @@ void LoopbackGameServer::push_text(std::string text) {
   });
 }
 
+void LoopbackGameServer::push_wire(std::string bytes) {
+  asio::post(impl_->io, [impl = impl_, bytes = std::move(bytes)] {
+    if (const auto gate = impl->newest_gate.lock()) gate->send_wire(bytes);
+  });
+}
+
 void LoopbackGameServer::drop_gate() {
   asio::post(impl_->io, [impl = impl_] {
     if (const auto gate = impl->newest_gate.lock()) gate->close();
@@ -261,6 +280,11 @@ std::optional<std::string> LoopbackGameServer::token() const {
 std::vector<LoopbackGameServer::Handshake> LoopbackGameServer::handshakes() const {
   const std::lock_guard lock(impl_->mutex);
   return impl_->handshakes;
+}
+
+std::size_t LoopbackGameServer::written() const {
+  const std::lock_guard lock(impl_->mutex);
+  return impl_->written;
 }
 
 std::vector<std::optional<std::string>> LoopbackGameServer::gate_heard() const {

@@ -52,6 +52,8 @@ class LoopbackGameServer {
   void push(std::string plain);
   void push_raw(std::string bytes);
   void push_text(std::string text);
+  // To the newest gate connection, beneath the websocket's framing: a frame made by hand.
+  void push_wire(std::string bytes);
   // Ends the newest gate connection.
   void drop_gate();
 
@@ -61,6 +63,8 @@ class LoopbackGameServer {
   std::vector<Handshake> handshakes() const;
   // Each gate message as it decrypted; nothing for one that did not.
   std::vector<std::optional<std::string>> gate_heard() const;
+  // How many messages, of both servers, have gone out whole onto their connections.
+  std::size_t written() const;
 
   struct Impl;
 

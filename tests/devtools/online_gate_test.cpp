@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "framework/services/online_state.hpp"
 #include "online_rig.hpp"
 #include "platform/crypto/crypto.hpp"
+#include "platform/net/websocket.hpp"
 #include "platform/value/table.hpp"
 
 namespace lanchuan {
@@ -43,6 +46,23 @@ TEST_F(OnlineTest, GateTrafficIsEncryptedBothWaysOnceTheGateHasTakenTheLogin) {
   server.push("状态 二");
   ASSERT_TRUE(until([&] { return processed.size() == 2; }));
   EXPECT_EQ(processed, (std::vector<std::string>{"状态 一", "状态 二"}));
+  EXPECT_EQ(lines("gate message dropped").size(), 1u);
+}
+
+TEST_F(OnlineTest, GateAnnouncingAMessageOverTheCapIsCutOffBeforeItIsSent) {
+  constexpr std::size_t cap = net::WebSocketLimits{}.message;
+  LoopbackGameServer server;
+  log_in(server);
+  server.push_raw(std::string(cap, 'x'));
+  ASSERT_TRUE(until([&] { return printed("gate message dropped"); }));
+  EXPECT_EQ(lines("gate message dropped")[0],
+            fmt::format("gate message dropped: {} bytes that do not decrypt", cap));
+
+  // A binary frame's header with a 64-bit length, and nothing of what it announces.
+  std::string header = "\x82\x7f";
+  for (int shift = 56; shift >= 0; shift -= 8) header += static_cast<char>((cap + 1) >> shift);
+  server.push_wire(header);
+  ASSERT_TRUE(until([&] { return printed("------------ msg is nil"); }));
   EXPECT_EQ(lines("gate message dropped").size(), 1u);
 }
 

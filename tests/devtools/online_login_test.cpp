@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/services/online_state.hpp"
 #include "online_rig.hpp"
 #include "platform/crypto/crypto.hpp"
@@ -46,9 +48,26 @@ TEST_F(OnlineTest, RefusedOrUnreachableLoginShowsTheHintAndCloses) {
     std::string console;
   };
   const std::string address = base64_encode("127.0.0.1:1");
+  // A gate that would take the connection, so that only the client's refusal keeps it away.
+  const LoopbackGameServer gate;
+  const auto naming = [&](std::string_view where) {
+    return LoopbackGameServer::Script{
+        .login = {{3, Say{"200 " + base64_encode(where) + " 华山 7 NDA5Ng=="}}}};
+  };
   for (const Case& c : {
            Case{"406", {.login = {{3, Say{"406 bad"}}}}, "", "请输入正确的账号密码来登录游戏"},
            {"another code", {.login = {{3, Say{"503 服务器维护"}}}}, "", "服务器维护"},
+           {"a reason that would steer the console",
+            {.login = {{3, Say{"503 维护\x1b[2J\xc2\x9b"
+                               "31m\r\nlogin ok\x7f"}}}},
+            "",
+            "503\t维护[2J31mlogin ok"},
+           {"a code that would", {.login = {{3, Say{"5\n3 维护"}}}}, "", "53\t维护"},
+           {"a header line in the gate's address",
+            naming(gate.address() + "/x HTTP/1.1\r\nX-Injected: yes\r\nY:"), "",
+            "200\tthe gate's address"},
+           {"a blank in the gate's address", naming(gate.address() + "/a b"), "", "200"},
+           {"a line feed in the gate's host", naming("127.0.0.1\n" + gate.address()), "", "200"},
            {"too few fields", {.login = {{3, Say{"200 " + address + " 华山"}}}}, "", "200"},
            {"bad base64", {.login = {{3, Say{"200 !!!! 华山 7 NDA5Ng=="}}}}, "", "200"},
            {"bad challenge", {.login = {{0, Say{"%%%"}}}}, "", "the challenge"},
@@ -65,8 +84,13 @@ TEST_F(OnlineTest, RefusedOrUnreachableLoginShowsTheHintAndCloses) {
     EXPECT_EQ(hints, std::vector<std::string>{"登录失败，请稍后再试"});
     EXPECT_EQ(login_views, 1);
     ASSERT_EQ(lines("login faild!").size(), 1u);
-    EXPECT_NE(lines("login faild!")[0].find(c.console), std::string::npos) << lines("login")[0];
+    const std::string line = lines("login faild!")[0];
+    EXPECT_NE(line.find(c.console), std::string::npos) << testing::PrintToString(line);
+    // The tabs are the client's own, between the code and the reason.
+    EXPECT_FALSE(std::ranges::any_of(line, [](unsigned char b) { return b < ' ' && b != '\t'; }))
+        << testing::PrintToString(line);
     EXPECT_TRUE(server.handshakes().empty());
+    EXPECT_TRUE(gate.handshakes().empty());
     EXPECT_FALSE(GF::get_isconnect());
   }
 }

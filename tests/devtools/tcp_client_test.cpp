@@ -155,6 +155,58 @@ TEST_F(TcpClient, WaitsForTheRestOfAMessageAndDeliversJoinedOnesInOnePoll) {
   }
 }
 
+TEST_F(TcpClient, ReadsNoMoreThanItsShareInOnePollAndTheRestInTheNext) {
+  LoopbackPeer peer;
+  const ConnectionRef st = connected_to(peer);
+  st->read_per_poll = 4096;
+  std::string sent;
+  std::vector<std::string> bodies;
+  for (int i = 0; i < 100; ++i) sent += framed(bodies.emplace_back(100, 'a' + i % 26));
+  ASSERT_TRUE(peer.send(sent));
+
+  std::vector<std::size_t> per_poll;
+  while (delivered.size() < bodies.size() && per_poll.size() < 10) {
+    const std::size_t before = delivered.size();
+    run_for(200);
+    per_poll.push_back((delivered.size() - before) * 102);
+  }
+  EXPECT_EQ(messages(), bodies);
+  EXPECT_EQ(per_poll, (std::vector<std::size_t>{40 * 102, 40 * 102, 20 * 102}));
+  EXPECT_EQ(st->state, State::connected);
+}
+
+TEST_F(TcpClient, CutsOffAPeerWhoseUnfinishedMessagePassesTheCap) {
+  struct Case {
+    Unpack unpack;
+    std::string sent;
+    State state;
+  };
+  for (const Case& c : {
+           Case{unpack_line, std::string(1000, 'x'), State::connected},
+           {unpack_line, std::string(1001, 'x'), State::off},
+           {unpack_line, "done\n" + std::string(1001, 'x'), State::off},
+           {unpack_package, "\xff\xff"s + std::string(999, 'x'), State::off},
+       }) {
+    SCOPED_TRACE(c.sent.size());
+    rig.host.console.clear();
+    delivered.clear();
+    LoopbackPeer peer;
+    const ConnectionRef st = connected_to(peer, c.unpack);
+    st->most_unread = 1000;
+    ASSERT_TRUE(peer.send(c.sent));
+    run_for(200);
+    EXPECT_EQ(st->state, c.state);
+    if (c.state == State::off) {
+      EXPECT_TRUE(peer.closed());
+      EXPECT_EQ(st->last, "");
+      EXPECT_EQ(rig.host.console.back(),
+                "the peer sent more than 1000 bytes without ending a message; cut off");
+    } else {
+      EXPECT_EQ(st->last.size(), 1000u);
+    }
+  }
+}
+
 TEST_F(TcpClient, NumbersRequestsAndForgetsEachCallbackOnceItsReplyCame) {
   LoopbackPeer peer;
   const ConnectionRef st = connected_to(peer);

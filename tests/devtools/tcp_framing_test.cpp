@@ -24,7 +24,7 @@ TEST(TcpFraming, CutsOneWholeMessageOffTheFrontAndWaitsForTheRest) {
            {unpack_line, "ab", std::nullopt, "ab"},
            {unpack_line, "\n\n", "", "\n"},
        }) {
-    std::string unread = c.unread;
+    std::string_view unread = c.unread;
     EXPECT_EQ(c.unpack(unread), c.message) << c.unread;
     EXPECT_EQ(unread, c.left) << c.unread;
   }

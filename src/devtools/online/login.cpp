@@ -8,6 +8,7 @@
 
 #include "devtools/online/client_state.hpp"
 #include "framework/runtime.hpp"
+#include "platform/net/peer_text.hpp"
 #include "platform/value/convert.hpp"
 
 namespace lanchuan {
@@ -45,15 +46,20 @@ void take_result(const Login& login, std::string_view message) {
   const std::optional<std::int64_t> code = parse_number(message.substr(0, 3)).exact_integer();
   const std::string_view data = message.size() > 4 ? message.substr(4) : std::string_view();
   if (code != 200) {
-    const std::string reason = code == 406 ? "请输入正确的账号密码来登录游戏" : std::string(data);
+    const std::string reason =
+        code == 406 ? "请输入正确的账号密码来登录游戏" : net::printable(data);
     return refuse_login(fmt::format(
-        "{}\t{}", code ? std::to_string(*code) : std::string(message.substr(0, 3)), reason));
+        "{}\t{}", code ? std::to_string(*code) : net::printable(message.substr(0, 3)), reason));
   }
   const auto fields = four_fields(data);
   if (!fields) return refuse_login("200\tthe result lacks some of the gate's fields");
   const auto address = crypto::base64_decode((*fields)[0]);
   const auto player_id = crypto::base64_decode((*fields)[3]);
   if (!address || !player_id) return refuse_login("200\tthe result is not well encoded");
+  // It becomes the gate's request line and Host header.
+  if (!net::fits_a_request_line(*address)) {
+    return refuse_login("200\tthe gate's address holds a blank or a control character");
+  }
   // The login server expects no close; the handle is simply let go.
   client().client.reset();
   client().gate_url = "ws://" + *address;

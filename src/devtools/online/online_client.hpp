@@ -12,7 +12,8 @@
 // it gets, the hint and the views it shows, and whether the player is in town. A hook that is not
 // set does nothing, except as noted below.
 //
-// The client reports on the console only, and neither the secret nor the token ever reaches it.
+// The client reports on the console only, and neither the secret nor the token ever reaches it;
+// what a server says reaches it without control characters.
 #pragma once
 
 #include <cstdint>
@@ -65,8 +66,9 @@ struct LoginArguments {
 namespace GF {
 
 // Starts a login at the login server's "ws://host:port", asking for the sub-protocol `proto`.
-// Returns at once; the exchange goes on in the per-frame hook. A login that is refused, or whose
-// server cannot be reached, shows the player "登录失败，请稍后再试" and closes the client.
+// Returns at once; the exchange goes on in the per-frame hook. A login that is refused, whose
+// server cannot be reached, or whose result names a gate with a blank or a control character in
+// its address, shows the player "登录失败，请稍后再试" and closes the client.
 void net_open(std::string_view url, std::string_view proto, LoginArguments ac_info);
 
 // What hears each message of the login websocket; nothing when the connection has ended.

@@ -41,29 +41,37 @@ bool still_on(const Connection& st, const std::shared_ptr<TcpSocket>& socket, St
   return st.tcp == socket && st.state == state;
 }
 
-// Hands every whole message on, in the order received.
+// Hands every whole message on, in the order received. The messages are cut from a view of the
+// unread bytes, and the bytes left are moved to the front once, at the end.
 void deliver(const ConnectionRef& st, const std::shared_ptr<TcpSocket>& socket) {
-  while (still_on(*st, socket, State::connected)) {
-    std::optional<std::string> message = st->unpack(st->last);
-    if (!message) return;
+  std::size_t cut = 0;
+  while (still_on(*st, socket, State::connected) && cut <= st->last.size()) {
+    std::string_view unread = std::string_view(st->last).substr(cut);
+    std::optional<std::string> message = st->unpack(unread);
+    if (!message) break;
+    cut = st->last.size() - unread.size();
     st->recv(*st, *message);
   }
+  if (still_on(*st, socket, State::connected)) st->last.erase(0, cut);
 }
 
 void receive_loop(const ConnectionRef& st, const std::shared_ptr<TcpSocket>& socket) {
   while (still_on(*st, socket, State::connected)) {
     GF::wait_time(SOCKET_TICK_TIME);
-    while (still_on(*st, socket, State::connected)) {
-      TcpSocket::Received received = socket->receive();
-      if (received.bytes.empty() && received.status.empty()) break;
-      // What came just before the peer left still counts.
-      st->last += received.bytes;
-      deliver(st, socket);
-      if (received.status == "closed" || received.status == "Socket is not connected") {
-        if (still_on(*st, socket, State::connected)) close(*st);
-        break;
-      }
-      if (received.bytes.empty()) break;
+    if (!still_on(*st, socket, State::connected)) break;
+    // A share a poll, so that a peer that keeps sending cannot hold up the frame.
+    const TcpSocket::Received received = socket->receive(st->read_per_poll);
+    if (received.bytes.empty() && received.status.empty()) continue;
+    // What came just before the peer left still counts.
+    st->last += received.bytes;
+    deliver(st, socket);
+    if (!still_on(*st, socket, State::connected)) break;
+    if (received.status == "closed" || received.status == "Socket is not connected") {
+      close(*st);
+    } else if (st->last.size() > st->most_unread) {
+      GF::print({fmt::format("the peer sent more than {} bytes without ending a message; cut off",
+                             st->most_unread)});
+      close(*st);
     }
   }
 }

@@ -1,6 +1,7 @@
 // A client for a game server over plain TCP. It connects with retries, polls its socket every
 // 200 ms of game time, cuts what arrives into messages by the connection's framing, and numbers its
-// requests by session so that each reply finds the callback of its request.
+// requests by session so that each reply finds the callback of its request. A poll reads a bounded
+// share, and a peer whose unfinished message outgrows its cap is cut off.
 //
 // Nothing here blocks a frame: connecting and receiving are coroutines that wait for game time.
 // The game itself does not load this unit; a developer's code calls `load_network` with the
@@ -70,6 +71,11 @@ struct Connection {
   // Set by the user of the connection to suit the server.
   Unpack unpack = unpack_package;
   Receiver recv = net::recv;
+  // What one poll reads at most; the rest waits in the socket for the next.
+  std::size_t read_per_poll = std::size_t{1} << 20;
+  // How many received bytes may wait for the rest of their message. A peer that sends more
+  // without finishing one is cut off.
+  std::size_t most_unread = std::size_t{1} << 20;
 };
 
 // Where the requests and replies are written out for a developer to read, one file each.

@@ -1,5 +1,6 @@
 #include "platform/net/tcp_socket.hpp"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -109,7 +110,7 @@ TcpSocket::Attempt TcpSocket::connect(std::string_view address, std::uint16_t po
   return {.connected = true};
 }
 
-TcpSocket::Received TcpSocket::receive() {
+TcpSocket::Received TcpSocket::receive(std::size_t at_most) {
   Impl& it = *impl_;
   if (!it.connected) return {.status = std::string(not_connected)};
 
@@ -117,11 +118,13 @@ TcpSocket::Received TcpSocket::receive() {
   it.flush(error);
   Received received;
   std::array<char, 4096> chunk;
-  while (!error) {
-    const std::size_t count = it.socket.read_some(asio::buffer(chunk), error);
+  while (!error && received.bytes.size() < at_most) {
+    const std::size_t count = it.socket.read_some(
+        asio::buffer(chunk.data(), std::min(chunk.size(), at_most - received.bytes.size())), error);
     received.bytes.append(chunk.data(), count);
   }
-  if (error == asio::error::would_block || error == asio::error::try_again) return received;
+  if (!error || error == asio::error::would_block || error == asio::error::try_again)
+    return received;
   if (is_gone(error)) {
     it.drop();
     received.status = "closed";

@@ -29,13 +29,15 @@ class TcpSocket {
   Attempt connect(std::string_view address, std::uint16_t port);
 
   struct Received {
-    // Everything that had arrived, even when the status tells that the connection is gone.
+    // What had arrived, up to the amount asked for, even when the status tells that the
+    // connection is gone.
     std::string bytes;
     // Empty while the connection stands; "closed" once the peer has ended it; "Socket is not
     // connected" when there is no connection to read from.
     std::string status;
   };
-  Received receive();
+  // Reads at most `at_most` bytes; any more wait for the next call.
+  Received receive(std::size_t at_most);
 
   struct Sent {
     // The bytes of this call that went out at once. The others wait in the socket and go out at a

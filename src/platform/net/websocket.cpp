@@ -1,5 +1,6 @@
 #include "platform/net/websocket.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <deque>
 #include <optional>
@@ -10,6 +11,8 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+
+#include "platform/net/peer_text.hpp"
 
 namespace lanchuan::net {
 namespace {
@@ -28,7 +31,8 @@ struct Address {
 
 std::optional<Address> parse(std::string_view url) {
   constexpr std::string_view scheme = "ws://";
-  if (!url.starts_with(scheme)) return std::nullopt;
+  // The host and the path go into the request as they are.
+  if (!url.starts_with(scheme) || !fits_a_request_line(url)) return std::nullopt;
   url.remove_prefix(scheme.size());
   Address address{.target = "/"};
   if (const std::size_t slash = url.find('/'); slash != std::string_view::npos) {
@@ -75,11 +79,20 @@ struct WebSocket::Connection {
   std::vector<Event> events;
   Address address;
   std::string protocol;
+  WebSocketLimits limits;
+  bool reading = false;
+  // What this pump may still read.
+  std::size_t share = 0;
 
   void start(std::string_view url) {
     const std::optional<Address> parsed = parse(url);
     if (!parsed) return finish(Event::Kind::failed, "not a ws://host:port address");
+    if (std::ranges::any_of(protocol, [](unsigned char c) { return c < 0x20 || c == 0x7f; })) {
+      return finish(Event::Kind::failed, "the sub-protocol holds a control character");
+    }
     address = *parsed;
+    // Checked against the length that a frame announces, before any of it is read.
+    socket.read_message_max(limits.message);
     // A numeric address needs no lookup, and so no lookup thread that a drop would wait for.
     error_code not_numeric;
     const asio::ip::address numeric = asio::ip::make_address(address.host, not_numeric);
@@ -118,15 +131,32 @@ struct WebSocket::Connection {
                            });
   }
 
+  // Reads the next message, unless this pump has had its share; the next pump goes on.
   void read() {
+    if (reading || state != State::open || share == 0) return;
+    reading = true;
     socket.async_read(incoming, [this](error_code error, std::size_t) {
+      reading = false;
       if (error) return finish(Event::Kind::ended, error.message());
+      share -= std::min(share, incoming.size());
       events.push_back({.kind = Event::Kind::message,
                         .data = beast::buffers_to_string(incoming.data()),
                         .binary = socket.got_binary()});
       incoming.consume(incoming.size());
       read();
     });
+  }
+
+  void poll() {
+    share = limits.per_pump;
+    read();
+    io.restart();
+    io.poll();
+    // A message announced too long, or a peer's close, leaves the stream closing: it would go on
+    // to wait for the peer to end the connection, which a peer that means harm never does.
+    if (state == State::open && !socket.is_open()) {
+      finish(Event::Kind::ended, "the connection is closing");
+    }
   }
 
   void write() {
@@ -161,9 +191,10 @@ struct WebSocket::Connection {
   }
 };
 
-WebSocket::WebSocket(std::string_view url, std::string_view protocol)
+WebSocket::WebSocket(std::string_view url, std::string_view protocol, WebSocketLimits limits)
     : connection_(std::make_shared<Connection>()) {
   connection_->protocol = protocol;
+  connection_->limits = limits;
   connection_->start(url);
 }
 
@@ -178,8 +209,7 @@ void WebSocket::send_binary(std::string bytes) { connection_->send(std::move(byt
 
 void WebSocket::pump(const std::function<void(const Event&)>& deliver) {
   const std::shared_ptr<Connection> connection = connection_;
-  connection->io.restart();
-  connection->io.poll();
+  connection->poll();
   const std::vector<Event> events = std::exchange(connection->events, {});
   for (const Event& event : events) {
     if (connection->dropped) return;

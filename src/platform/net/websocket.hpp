@@ -2,17 +2,27 @@
 // does what is ready and returns at once; the game pumps it once a frame and hears, in order, that
 // the connection opened or could not be opened, each message received, and that it ended.
 //
-// Only "ws://host[:port][/path]" is spoken. Texts given to send before the connection is open wait
-// and go out, in order, once it is. Dropping the handle drops the connection at once, without a
-// closing handshake.
+// Only "ws://host[:port][/path]" is spoken, with no blank or control character in it or in the
+// sub-protocol, which go into the request as they are; any other fails at once. Texts given to
+// send before the connection is open wait and go out, in order, once it is. Dropping the handle
+// drops the connection at once, without a closing handshake.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace lanchuan::net {
+
+// What a peer may make the client take in. A peer that announces a longer message is cut off at
+// once, before any of it is read; a pump reads messages until it has taken `per_pump` bytes and
+// leaves the rest to the next, so that a peer that keeps sending cannot hold up a frame.
+struct WebSocketLimits {
+  std::size_t message = std::size_t{1} << 20;
+  std::size_t per_pump = std::size_t{256} << 10;
+};
 
 class WebSocket {
  public:
@@ -25,7 +35,7 @@ class WebSocket {
   };
 
   // Starts connecting at once. `protocol` is the sub-protocol asked for; empty asks for none.
-  WebSocket(std::string_view url, std::string_view protocol);
+  WebSocket(std::string_view url, std::string_view protocol, WebSocketLimits limits = {});
   WebSocket(const WebSocket&) = delete;
   ~WebSocket();
 
