@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "platform/value/script_error.hpp"
 #include "support/test_host.hpp"
@@ -82,6 +83,19 @@ TEST(WritableArea, AFailedWriteChangesNothing) {
   EXPECT_EQ(files.read("slot"), "old");
   EXPECT_FALSE(files.read("folder"));
   EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.path())), 2);
+}
+
+TEST(WritableArea, ReadsOnlyPlainFilesWithinTheBound) {
+  const TemporaryFolder folder;
+  const WritableArea files(folder.path());
+  ASSERT_TRUE(files.write("slot", "12345"));
+  EXPECT_EQ(files.read("slot", 5), "12345");
+  EXPECT_FALSE(files.read("slot", 4));
+
+  // Each would be read for ever, or never begin.
+  ASSERT_EQ(::mkfifo(files.path("pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", files.path("zeros"));
+  for (const char* name : {"pipe", "zeros"}) EXPECT_FALSE(files.read(name)) << name;
 }
 
 }  // namespace

@@ -63,6 +63,9 @@ TEST_F(Snapshot, ThatIsUnusableChangesNothing) {
       {"wrong name", [](const Value& s) { s[1]["o_item"][herb].set("name", sword); }},
       {"no root", [](const Value& s) { s[1]["o_item"][herb].set("root", {}); }},
       {"foreign root", [](const Value& s) { s[1]["o_item"][herb].set("root", game); }},
+      {"root of no row", [](const Value& s) { s[1]["o_item"][herb].set("root", 0x10060003); }},
+      {"shared table held",
+       [](const Value& s) { s[1]["o_base"][game].set("对手", Table::make()); }},
       {"bad marks", [](const Value& s) { s[1]["o_base"][game].set("delete_key", 1); }},
       {"bad extra instance", [](const Value& s) { s[2]["o_item"].set(2, true); }},
   };

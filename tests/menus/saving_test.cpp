@@ -1,7 +1,10 @@
 #include <csignal>
+#include <fstream>
 #include <random>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,16 +55,35 @@ TEST(Saving, AnotherRunGoesOnWithWhatSheWore) {
   EXPECT_EQ(game.text("网格"), "铁剑武");
 }
 
+// The save with a change to the snapshot's maps of records, by table.
+std::string forged(const std::string& bytes,
+                   const std::function<void(const Value& tables)>& change) {
+  const Value record = *unpersist(*decompress(bytes), GF::snapshot_permanents());
+  change(record["savedata"][1]);
+  return compress(persist(record, GF::snapshot_permanents()));
+}
+
+Value game_record_in(const Value& tables) { return tables["o_base"][GameRecord::id]; }
+
+std::string with_her(const std::string& bytes, const char* field, const Value& value) {
+  return forged(bytes, [&](const Value& tables) {
+    game_record_in(tables)["主角"].as_table()->raw_set(field, value);
+  });
+}
+
 TEST(Saving, ADamagedOrForgedFileChangesNothing) {
   const std::string bytes = saved_game();
   MenuRig game;
-  const auto forged = [&](const std::function<void(Table & game_record)>& change) {
-    const Value record = *unpersist(*decompress(bytes), GF::snapshot_permanents());
-    change(*record["savedata"][1]["o_base"][GameRecord::id].as_table());
-    return compress(persist(record, GF::snapshot_permanents()));
-  };
   const auto her = [&](const char* field, const Value& value) {
-    return forged([&](Table& record) { record.raw_get("主角").as_table()->raw_set(field, value); });
+    return with_her(bytes, field, value);
+  };
+  const auto in_game_record = [&](const char* field, const Value& value) {
+    return forged(bytes, [&](const Value& tables) { game_record_in(tables).set(field, value); });
+  };
+  // The record under the identifier, reading through to a row beyond the table's last.
+  const auto astray = [&](const char* table, const Value& id) {
+    return forged(
+        bytes, [&](const Value& tables) { tables[table][id].set("root", id.as_integer() + 0xff); });
   };
   std::string flipped = bytes;
   flipped[bytes.size() / 2] ^= 4;
@@ -76,11 +98,24 @@ TEST(Saving, ADamagedOrForgedFileChangesNothing) {
       compress(persist(make_record(
           {{"savedata", make_list({make_record({{"o_other", make_list()}}), make_list()})}}))),
       her("生命", "满"),
-      her("姓名", {}),
+      her("姓名", 5),
       her("武器", make_record({{"name", item::铁剑}})),
       her("__防具", "通用_退出游戏"),
-      forged([](Table& record) { record.raw_set("主角", 1); }),
-      forged([](Table& record) { record.raw_set("当前剧本", make_fargo("通用_退出游戏")); }),
+      in_game_record("主角", 1),
+      in_game_record("当前剧本", make_fargo("通用_退出游戏")),
+      // What the load and the first pages follow must lead somewhere.
+      astray("o_base", GameRecord::id),
+      astray("o_item", item::铁剑),
+      astray("o_item", item::布衣),
+      her("头像", -1),
+      her("头像", 0x5602ff00),
+      her("头像", std::int64_t{1} << 40),
+      in_game_record("当前剧本", make_fargo("剧情_无处")),
+      in_game_record("下个剧本", make_fargo("剧情_无处")),
+      // A save never holds what every game shares.
+      in_game_record("对手", make_record({{"头像", -1}})),
+      in_game_record("属性上限", make_record({{"生命", "许多"}})),
+      forged(bytes, [](const Value& tables) { tables["o_item"][item::铁剑].set("图标", -1); }),
   };
   const Heroine before = 主角();
   for (const std::string& file : files) {
@@ -92,8 +127,82 @@ TEST(Saving, ADamagedOrForgedFileChangesNothing) {
     game.click("取消");
   }
 
-  put_in_slot(1, forged([](Table&) {}));
+  put_in_slot(1, forged(bytes, [](const Value&) {}));
   game.click("风起云涌").click("存档一").run_until_shown("主界面");
+}
+
+TEST(Saving, ASaveOfAnEarlierBuildTakesTheDefaultsOfWhatItLacks) {
+  const std::string bytes = saved_game();
+  MenuRig game;
+  put_in_slot(1, forged(bytes, [](const Value& tables) {
+                Table& heroine = *game_record_in(tables)["主角"].as_table();
+                heroine.raw_set("称号", {});
+                heroine.raw_set(属性::扫地僧, {});
+                // And one that a later build may have added.
+                heroine.raw_set("后来的字段", "有");
+              }));
+  game.click("风起云涌").click("存档一").run_until_shown("主界面");
+  EXPECT_EQ(主角().称号(), "江湖小混混");
+  EXPECT_EQ(主角()[属性::扫地僧], 1);
+  EXPECT_EQ(主角().等级(), 5);
+  EXPECT_EQ(主角().武器(), Item(item::铁剑));
+  game.click("人物");
+  EXPECT_TRUE(game.shows("人物界面"));
+}
+
+// The largest that any save can be, and a file that no memory would hold.
+TEST(Saving, AFileLargerThanAnySaveIsDamagedWithoutBeingRead) {
+  const std::string bytes = saved_game();
+  MenuRig game;
+  put_in_slot(3, bytes);
+  const std::filesystem::path slot = game.host().files.path(slot_path(1));
+  for (const std::uintmax_t size :
+       {std::uintmax_t{max_compressed_size} + 1, std::uintmax_t{1} << 40}) {
+    SCOPED_TRACE(size);
+    // Sparse: it takes no room on the disk.
+    std::ofstream(slot, std::ios::trunc).close();
+    std::filesystem::resize_file(slot, size);
+    game.click("风起云涌").click("存档一");
+    EXPECT_EQ(game.text("存档一"), "记录一  已损坏");
+    game.click("取消");
+  }
+  game.click("风起云涌").click("存档三").run_until_shown("主界面");
+  EXPECT_EQ(主角().等级(), 5);
+}
+
+// Names that a write in the slots' folder gives its temporary file, and names that only look alike.
+TEST(Saving, ReadingTheSlotsRemovesWhatKilledSavesLeftAndNothingElse) {
+  MenuRig game;
+  const std::filesystem::path folder = game.host().files.path(slot_path(1)).parent_path();
+  const auto put = [&](const std::string& name) {
+    std::ofstream(folder / name) << name;
+    return folder / name;
+  };
+  const std::string left_behind[] = {"R_QV_1.sav.a8Zk3Q", "R_QV_3.sav.000000"};
+  const std::string kept[] = {
+      "R_QV_1.sav",         "R_QV_2.sav",        "R_QV_1.sav.a8Zk3",  "R_QV_1.sav.a8Zk3Qx",
+      "R_QV_1.sav.a8-k3Q",  "R_QV_4.sav.a8Zk3Q", "r_qv_1.sav.a8Zk3Q", "xR_QV_1.sav.a8Zk3Q",
+      "R_QV_1.sav.a8Zk3Q~", "R_QV_1.savxa8Zk3Q", "R_QV_1.sav.tmp",
+  };
+  for (const std::string& name : left_behind) put(name);
+  for (const std::string& name : kept) put(name);
+  // Only files are removed, and none that another running game is still writing.
+  std::filesystem::create_directory(folder / "R_QV_2.sav.dir000");
+  std::filesystem::create_symlink(folder / "R_QV_1.sav", folder / "R_QV_2.sav.link00");
+  const int being_written = ::open(put("R_QV_2.sav.b9Yj2P").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(being_written, LOCK_EX), 0);
+
+  game.click("风起云涌");
+  for (const std::string& name : left_behind)
+    EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+  for (const std::string& name : kept) {
+    std::ifstream file(folder / name);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), name);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "R_QV_2.sav.dir000"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "R_QV_2.sav.link00"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "R_QV_2.sav.b9Yj2P"));
+  ::close(being_written);
 }
 
 TEST(Saving, AFailureIsShownAndLoggedAndKeepsTheFormerSave) {
@@ -191,17 +300,17 @@ Survivor saves_that_survive_kills() {
       break;
     }
 
+    // A temporary left behind is a write that the kill cut short.
+    const auto others = [&] {
+      return std::ranges::count_if(std::filesystem::directory_iterator(slot.parent_path()),
+                                   [&](const auto& entry) { return entry.path() != slot; });
+    };
+    cut_short += others();
     const SaveSlot saved = read_slot(1);
+    EXPECT_EQ(others(), 0) << "reading the slot leaves what the kill left";
     EXPECT_EQ(saved.state, SaveSlot::State::read);
     EXPECT_GT(silver_in(saved), silver) << "the save made before the kill came back";
     silver = std::max(silver, silver_in(saved));
-
-    // A temporary left behind is a write that the kill cut short.
-    for (const auto& entry : std::filesystem::directory_iterator(slot.parent_path())) {
-      if (entry.path() == slot) continue;
-      ++cut_short;
-      std::filesystem::remove(entry.path());
-    }
   }
   // Else no kill came at the moment that matters, and the test proved nothing.
   EXPECT_GT(cut_short, 0);

@@ -20,22 +20,26 @@ class SnapshotCheck {
   bool passes(const Value& snapshot) {
     if (!is_container(snapshot)) return false;
     const Table& maps = *snapshot.as_table();
-    return each_table(maps.raw_get(1), holds_records) && each_table(maps.raw_get(2), lists_records);
+    // The extra instances first: they are the records that have no row to read through to.
+    return each_table(maps.raw_get(2), &SnapshotCheck::lists_records) &&
+           each_table(maps.raw_get(1), &SnapshotCheck::holds_records);
   }
 
  private:
+  using Soundness = bool (SnapshotCheck::*)(const Table&, StoredTable&);
+
   // A container in two places would be changed through both once the store writes to it.
   bool is_container(const Value& value) {
     return value.is_table() && !value.as_table()->behaviour() &&
            containers_.insert(value.as_table().get()).second;
   }
 
-  bool each_table(const Value& map, bool (*is_sound)(const Table&, const StoredTable&)) {
+  bool each_table(const Value& map, Soundness is_sound) {
     if (!is_container(map)) return false;
     return std::ranges::all_of(map.as_table()->fields(), [&](const auto& field) {
       const auto& [name, content] = field;
-      const StoredTable* table = name.is_text() ? state<Store>().find(name.as_text()) : nullptr;
-      return table && is_container(content) && is_sound(*content.as_table(), *table);
+      StoredTable* table = name.is_text() ? state<Store>().find(name.as_text()) : nullptr;
+      return table && is_container(content) && (this->*is_sound)(*content.as_table(), *table);
     });
   }
 
@@ -47,20 +51,38 @@ class SnapshotCheck {
            (marks.is_nothing() || marks.is_table());
   }
 
-  static bool holds_records(const Table& map, const StoredTable& table) {
-    return std::ranges::all_of(map.fields(), [&](const auto& field) {
-      const auto& [id, record] = field;
-      return is_record_of(record, table) && record.as_table()->raw_get("name") == id;
+  // Whatever reads a field that the record lacks finds it in the row, and a nested table of the
+  // row is the one that every game shares, unless the schema gives each game a copy of it.
+  static bool reads_through(const Table& record, StoredTable& table) {
+    const TableRef row = table.find_row(record.raw_get("root").as_integer());
+    if (!row) return false;
+    return std::ranges::all_of(record.fields(), [&](const auto& field) {
+      const auto& [key, value] = field;
+      return !value.is_table() || !row->raw_get(key).is_table() ||
+             table.schema().needcopy.contains(key);
     });
   }
 
-  static bool lists_records(const Table& list, const StoredTable& table) {
+  bool holds_records(const Table& map, StoredTable& table) {
+    return std::ranges::all_of(map.fields(), [&](const auto& field) {
+      const auto& [id, record] = field;
+      return is_record_of(record, table) && record.as_table()->raw_get("name") == id &&
+             (extra_instances_.contains(record.as_table().get()) ||
+              reads_through(*record.as_table(), table));
+    });
+  }
+
+  bool lists_records(const Table& list, StoredTable& table) {
     return std::ssize(list.fields()) == list.raw_length() &&
-           std::ranges::all_of(
-               list.fields(), [&](const auto& field) { return is_record_of(field.second, table); });
+           std::ranges::all_of(list.fields(), [&](const auto& field) {
+             if (!is_record_of(field.second, table)) return false;
+             extra_instances_.insert(field.second.as_table().get());
+             return true;
+           });
   }
 
   std::set<const Table*> containers_;
+  std::set<const Table*> extra_instances_;
 };
 
 }  // namespace

@@ -14,7 +14,8 @@ Value save_ofile();
 Value save_ofile(std::string_view table);
 
 // Whether the value has a snapshot's shape, names only this game's tables, and holds each record
-// under its own `name`, with a `root` in its table. Changes nothing.
+// under its own `name`, reading through to a row of its table (or listed as an extra instance) and
+// holding none of the row's shared tables. Changes nothing.
 bool is_usable_snapshot(const Value& snapshot);
 
 // Makes the snapshot the game's records. One that is not usable changes nothing and gives false.

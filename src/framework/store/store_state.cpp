@@ -31,17 +31,20 @@ const TableSchema& StoredTable::schema() {
 
 void StoredTable::initialise() {
   if (instances_) return;
-  if (rows() && rows_by_id_.empty()) {
-    for (const Value& element : rows_->elements()) {
-      const TableRef& row = element.as_table();
-      const Value id = row->raw_get("name");
-      if (!row->holds("root")) row->raw_set("root", id);
-      if (id.is_number()) rows_by_id_.insert_or_assign(id.as_integer(), row);
-      if (!row->behaviour()) GF::meta(row);
-    }
-  }
+  index_rows();
   instances_ = Table::make();
   list_records();
+}
+
+void StoredTable::index_rows() {
+  if (!rows() || !rows_by_id_.empty()) return;
+  for (const Value& element : rows_->elements()) {
+    const TableRef& row = element.as_table();
+    const Value id = row->raw_get("name");
+    if (!row->holds("root")) row->raw_set("root", id);
+    if (id.is_number()) rows_by_id_.insert_or_assign(id.as_integer(), row);
+    if (!row->behaviour()) GF::meta(row);
+  }
 }
 
 void StoredTable::list_records() {
@@ -55,6 +58,11 @@ void StoredTable::list_records() {
 
 TableRef StoredTable::row_named(std::int64_t id) {
   initialise();
+  return find_row(id);
+}
+
+TableRef StoredTable::find_row(std::int64_t id) {
+  index_rows();
   const auto found = rows_by_id_.find(id);
   return found == rows_by_id_.end() ? nullptr : found->second;
 }

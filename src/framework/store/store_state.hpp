@@ -33,6 +33,8 @@ class StoredTable {
   // Null where there is no such row. Both initialise the table.
   TableRef row_named(std::int64_t id);
   TableRef row_at(std::int64_t position);
+  // The same as `row_named`, but this makes no records: for looking at a game not yet loaded.
+  TableRef find_row(std::int64_t id);
 
   // The table's map in `newinst_cache`, made if it is missing.
   Table& records();
@@ -58,6 +60,7 @@ class StoredTable {
   std::uint32_t last_copy_number = 1;
 
  private:
+  void index_rows();
   void list_records();
 
   DataModule definition_;

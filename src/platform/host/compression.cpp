@@ -18,6 +18,8 @@ std::string compress(std::string_view bytes) {
   const int status = ::compress(reinterpret_cast<Bytef*>(compressed.data()), &size,
                                 reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
   if (status != Z_OK) throw ScriptError(std::string("cannot compress: ") + ::zError(status));
+  // A reader refuses a larger file unread.
+  if (size > max_compressed_size) throw ScriptError("too many bytes after compression");
   compressed.resize(size);
   return compressed;
 }

@@ -10,6 +10,10 @@ namespace lanchuan {
 
 // Keeps a small forged file from filling the memory.
 inline constexpr std::size_t max_decompressed_size = 64 << 20;
+// What `compress` may make of that many bytes at worst: so no sound buffer is larger.
+inline constexpr std::size_t max_compressed_size =
+    max_decompressed_size + (max_decompressed_size >> 12) + (max_decompressed_size >> 14) +
+    (max_decompressed_size >> 25) + 13;
 
 // More bytes than `decompress` would give back are a ScriptError.
 std::string compress(std::string_view bytes);

@@ -1,15 +1,59 @@
 #include "platform/host/writable_area.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lanchuan {
 namespace fs = std::filesystem;
 namespace {
+
+// A write's temporary file: the target's name, a point and six letters or digits.
+constexpr std::size_t temporary_letters = 6;
+
+bool is_temporary_of(std::string_view name, std::string_view target) {
+  if (name.size() != target.size() + 1 + temporary_letters || !name.starts_with(target) ||
+      name[target.size()] != '.')
+    return false;
+  return std::ranges::all_of(name.substr(target.size() + 1), [](char c) {
+    return ('0' <= c && c <= '9') || ('A' <= c && c <= 'Z') || ('a' <= c && c <= 'z');
+  });
+}
+
+// Closes the file on every way out.
+struct Handle {
+  explicit Handle(int file) : fd(file) {}
+  Handle(const Handle&) = delete;
+  ~Handle() {
+    if (fd >= 0) ::close(fd);
+  }
+  const int fd;
+};
+
+// The size of the plain file, or nothing for anything else.
+std::optional<std::uintmax_t> plain_file_size(int file) {
+  struct stat status {};
+  if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return static_cast<std::uintmax_t>(status.st_size);
+}
+
+// A writer holds the lock on its temporary file until the file has its final name, and a dead
+// process holds none: so one that can be locked was left by a write that never ended.
+void remove_if_abandoned(const fs::path& file) {
+  const Handle held{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
+  if (held.fd < 0 || !plain_file_size(held.fd) || ::flock(held.fd, LOCK_EX | LOCK_NB) != 0) return;
+  // The name must still be that file's: a writer may have renamed it since it was found.
+  struct stat opened {
+  }, named{};
+  if (::fstat(held.fd, &opened) == 0 && ::lstat(file.c_str(), &named) == 0 &&
+      opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
+    ::unlink(file.c_str());
+}
 
 bool write_all(int file, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -61,31 +105,66 @@ bool WritableArea::make_folder(const fs::path& name) const {
 
 bool WritableArea::remove(const fs::path& name) const { return ::unlink(path(name).c_str()) == 0; }
 
-std::optional<std::string> WritableArea::read(const fs::path& name) const {
-  std::error_code error;
-  const auto size = fs::file_size(path(name), error);
-  if (error) return std::nullopt;
-  std::string bytes(size, '\0');
-  std::ifstream file(path(name), std::ios::binary);
-  if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+std::optional<std::string> WritableArea::read(const fs::path& name, std::uintmax_t most) const {
+  // Without blocking, so that a pipe in a file's place is refused rather than waited on.
+  const Handle file{::open(path(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  const std::optional<std::uintmax_t> size = file.fd < 0 ? std::nullopt : plain_file_size(file.fd);
+  if (!size || *size > most) return std::nullopt;
+
+  std::string bytes(static_cast<std::size_t>(*size), '\0');
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t got = ::read(file.fd, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  bytes.resize(filled);
+  // A file that grows while it is read is not read beyond the size that was allowed.
+  char more = 0;
+  if (filled == *size && ::read(file.fd, &more, 1) != 0) return std::nullopt;
   return bytes;
 }
 
 bool WritableArea::write(const fs::path& name, std::string_view bytes) const {
   const fs::path target = path(name);
-  // A name of its own for each write, so that two running games never share a temporary file.
-  std::string temporary = target.string() + ".XXXXXX";
-  const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
+  // A name of its own for each write, so that two running games never share a temporary file,
+  // and locked until it has its final name, so that a cleaning passes it by. Only a cleaning that
+  // found it before the lock was taken can hold the lock; it removes the file, so take another.
+  std::string temporary;
+  int file = -1;
+  for (int attempt = 0; attempt < 3 && file < 0; ++attempt) {
+    temporary = target.string() + "." + std::string(temporary_letters, 'X');
+    file = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (file < 0) return false;
+    // A file system without locks writes unlocked, and its temporaries are never cleaned.
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+      ::close(file);
+      file = -1;
+    }
+  }
   if (file < 0) return false;
 
-  const bool flushed = write_all(file, bytes) && ::fsync(file) == 0;
-  const bool closed = ::close(file) == 0;
-  if (!flushed || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+  const Handle written{file};
+  if (!write_all(file, bytes) || ::fsync(file) != 0 ||
+      ::rename(temporary.c_str(), target.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
   }
   flush_folder(target.parent_path());
   return true;
+}
+
+void WritableArea::remove_abandoned_temporaries(const fs::path& name) const {
+  const fs::path target = path(name);
+  const std::string target_name = target.filename().string();
+  std::error_code error;
+  for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (is_temporary_of(entry->path().filename().string(), target_name))
+      remove_if_abandoned(entry->path());
+  }
 }
 
 }  // namespace lanchuan

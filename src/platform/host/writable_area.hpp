@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host/compression.hpp"
+
 namespace lanchuan {
 
 // Every operation takes a path relative to the area, or one that `path` answered.
@@ -26,10 +28,16 @@ class WritableArea {
   // True if there was a file and it is gone.
   bool remove(const std::filesystem::path& name) const;
 
-  // The whole file, or nothing if it cannot be read.
-  std::optional<std::string> read(const std::filesystem::path& name) const;
+  // The whole file, or nothing if it cannot be read or is not a plain file. One of more than
+  // `most` bytes is refused before any of it is read. No file that the game writes comes near the
+  // default, the largest that a compressed buffer may be.
+  std::optional<std::string> read(const std::filesystem::path& name,
+                                  std::uintmax_t most = max_compressed_size) const;
   // Replaces the whole file or leaves it as it was, even if the process dies on the way.
   [[nodiscard]] bool write(const std::filesystem::path& name, std::string_view bytes) const;
+  // Removes the temporary files that writes of the file left behind when their process died. A
+  // write that is still going on, in this process or another, keeps its own.
+  void remove_abandoned_temporaries(const std::filesystem::path& name) const;
 
  private:
   std::filesystem::path root_;

@@ -2,17 +2,16 @@
 
 #include "framework/gf.hpp"
 #include "script/01_data/events.hpp"
+#include "script/01_data/resources/portraits.hpp"
 #include "script/03_ui_component/rows_and_fields.hpp"
 
 namespace lanchuan {
 namespace {
 
-constexpr std::uint32_t portraits = 98, portraits_a_row = 6;
+constexpr std::uint32_t portraits = portrait::choosable, portraits_a_row = 6;
 constexpr int longest_name = 2;
 
-constexpr ResourceId portrait_numbered(std::uint32_t number) {
-  return ResourceId{0x56020000 + number};
-}
+constexpr ResourceId portrait_numbered(std::uint32_t number) { return portrait::numbered(number); }
 
 }  // namespace
 

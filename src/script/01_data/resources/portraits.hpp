@@ -7,6 +7,13 @@
 namespace lanchuan {
 namespace portrait {
 
+constexpr ResourceId numbered(std::uint32_t number) { return ResourceId{0x56020000 + number}; }
+// A new heroine chooses among those numbered from 1 to this, and keeps her choice.
+inline constexpr std::uint32_t choosable = 98;
+constexpr bool is_choosable(ResourceId portrait) {
+  return numbered(1) <= portrait && portrait <= numbered(choosable);
+}
+
 // The heroine as a new game shows her: a village girl of sixteen.
 inline constexpr ResourceId 主角{0x56020001};
 // Man, 50, a grasping doctor; also the doctor of 衡阳.
