@@ -298,6 +298,50 @@ TEST(WudangRescue, BothFightsWonMakeHerHeadOfTheSect) {
   }
 }
 
+// Every page of dialogue until nothing waits for a click, notices clicked away unread.
+std::string heard_through(StoryRig& game) {
+  std::string heard;
+  for (int click = 0; click < 400; ++click) {
+    game.run_for(50);
+    if (game.shows("v_dialogue")) {
+      heard += game.text("v_dialogue") + "\n";
+      game.click("v_dialogue");
+    } else if (game.shows("v_notification/确定")) {
+      game.click("v_notification/确定");
+    } else if (game.shows("v_notification/提示框")) {
+      game.click_at(30, 30);
+    } else {
+      return heard;
+    }
+  }
+  throw PlayError("still reading after 400 clicks");
+}
+
+// Stage 4 is written for whoever fought on the sects' side, so a heroine of no sect may come to
+// the rescue too: the old master and she then speak as host and guest.
+TEST(WudangRescue, OnlyHisOwnDiscipleIsSpokenToAsOne) {
+  struct Words {
+    const char* to_a_disciple;
+    const char* to_a_guest;
+  };
+  constexpr Words what_is_said[] = {{"你师父和师伯师叔们", "老道的徒儿们"},
+                                    {"武当弟子只知行侠仗义", "武当乃名门正派"},
+                                    {"太师父的功夫", "张真人的功夫"},
+                                    {"不负太师父所托", "不负真人所托"}};
+  for (const char* sect : {"武当派", "无门派"}) {
+    Rescue mountain;
+    主角().set_门派(sect);
+    mountain.game.enter(剧情_武当派);
+    const std::string heard = heard_through(mountain.game);
+    EXPECT_EQ(ends_at(mountain.game), "剧情_武当派_掌门") << sect;
+    const bool disciple = std::string_view(sect) == "武当派";
+    for (const Words& w : what_is_said) {
+      EXPECT_NE(heard.find(disciple ? w.to_a_disciple : w.to_a_guest), std::string::npos) << sect;
+      EXPECT_EQ(heard.find(disciple ? w.to_a_guest : w.to_a_disciple), std::string::npos) << sect;
+    }
+  }
+}
+
 TEST(WudangRescue, WhatSheAlreadyHasStaysAsItWas) {
   Rescue mountain;
   Style(style::太极拳).set_等级(4);

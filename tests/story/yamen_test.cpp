@@ -107,6 +107,37 @@ TEST(Framing, EachRoadOutOfTheCellEndsAsItShould) {
   }
 }
 
+// Back in the yamen, the magistrate greets her by the way she left his jail.
+TEST(Framing, TheMagistrateRemembersWhetherHeLetHerGoOrSheBrokeOut) {
+  struct Case {
+    std::vector<int> picks;  // at 丁典, and at the trial and the bamboo lane
+    const char* greeting;
+  };
+  for (const Case& c : {Case{{2}, "越狱的女贼"}, {{1, 2, 2}, "本官已经放过你一回"}}) {
+    SCOPED_TRACE(c.greeting);
+    StoryRig game;
+    游戏数据().set_允许剧本事件(true);
+    Item(item::笑傲江湖谱).set_数量(1);
+    game.fix_battle(战斗_襄阳_丁典, 战斗结果::胜利);
+    play_on(game.enter(剧情_襄阳衙门));
+    for (std::size_t turn = 0; turn < c.picks.size(); ++turn) {
+      play_on(game.pick(c.picks[turn]));
+      // After the denial the tune plays before anyone speaks again.
+      if (turn == 1) {
+        game.run_for(30500);
+        play_on(game);
+      }
+    }
+    if (ends_at(game) == "剧情_襄阳绿竹巷") game.click("离开").run_for(100);
+    ASSERT_EQ(ends_at(game), "剧情_襄阳");
+
+    game.click("衙门").run_for(100);
+    game.click("吕文德").run_until_shown("v_dialogue");
+    EXPECT_NE(game.text("v_dialogue").find(c.greeting), std::string::npos)
+        << game.text("v_dialogue");
+  }
+}
+
 TEST(Framing, TheTuneCannotBeCutShort) {
   AtTheYamen yamen(0, true);
   StoryRig& game = yamen.game;

@@ -54,8 +54,6 @@ inline constexpr Person 狄云{"狄云", portrait::狄云};
 inline constexpr Person 老鸨{"老鸨", portrait::老鸨};
 inline constexpr Person 玉机子{"玉机子", portrait::玉机子};
 
-// The guests at the Liu mansion, and the woods beyond the city.
-
 // The guests at the Liu mansion, the woods beyond the city, and the inn.
 inline constexpr Person 刘正风{"刘正风", portrait::刘正风};
 inline constexpr Person 曲洋{"曲洋", portrait::曲洋};

@@ -53,7 +53,7 @@ Then the_waiter() {
     return Then::stay;
   }
   if (within(属性::声望, renown_of_a_great_hero)) {
-    take_the_room("哎呀，这不是名满江湖的[姓]大侠吗！您肯赏光住小店，房钱小的万万不敢收！");
+    take_the_room("哎呀，这不是名满江湖的[姓]女侠吗！您肯赏光住小店，房钱小的万万不敢收！");
     return Then::stay;
   }
   say(cast::店小二, "客官，上房一间，一晚三十两银子，热水热饭都包了。");
@@ -116,7 +116,7 @@ void the_priest_overhears() {
   say(cast::泰山派道长, "你们……好狠的心……");
   start_preset(cast::泰山派道长.name, preset::震动);
   play_preset(cast::泰山派道长.name, preset::淡出);
-  say(cast::仪琳, "阿弥陀佛！田……田大哥，你怎么能随便杀人呢！");
+  say(cast::仪琳, "阿弥陀佛！你……你怎能随便杀人！罪过，罪过！");
 }
 
 void farewells(bool sworn) {

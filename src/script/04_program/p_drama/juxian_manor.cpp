@@ -53,7 +53,7 @@ void takes_his_side() {
   if (!stands_against(战斗_聚贤庄_杀手)) return;
   say(cast::何太冲, "小小年纪，竟与契丹狗为伍！我昆仑派来领教你的高招！");
   if (!stands_against(战斗_聚贤庄_何太冲)) return;
-  say(cast::岳不群, "姑娘误入歧途，岳某今日只好替你师长管教管教了。");
+  say(cast::岳不群, "姑娘误入歧途，岳某今日少不得要出手管教了。");
   if (!stands_against(战斗_聚贤庄_岳不群)) return;
   say(cast::灭绝师太, "助纣为虐，其罪当诛！看剑！");
   if (!stands_against(战斗_聚贤庄_灭绝)) return;

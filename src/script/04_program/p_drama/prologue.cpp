@@ -47,7 +47,7 @@ void at_her_mothers_bedside() {
   show_place();
   play_sound(sound::病榻);
   say(cast::母亲, "（咳嗽）[名]儿回来啦……别再为娘的病四处求人了，锅里还温着半个窝头。");
-  she_says("娘，您快躺下，别起来。窝头我不饿，您吃。");
+  she_says("娘，您快躺下。我不饿，窝头留着您吃。");
   say(cast::母亲, "傻丫头，娘躺了一整天，骨头都躺酥了。你也早些歇着，明儿还得上山打柴。");
   remove("母亲");
   wait_ms(1667);
@@ -114,7 +114,7 @@ void she_wakes_and_goes_back() {
   hide_place();
   set_backdrop(backdrop::主角家);
   show_place();
-  she_says("（惊醒）原来是一场梦……娘的病拖不得了，那黑心大夫，今天非找他说道说道不可！");
+  she_says("（惊醒）又梦见那一天了……娘的病拖不得了，那黑心大夫，今天非找他说道说道不可！");
   hide_place();
   set_backdrop(backdrop::医馆);
   show_place();
@@ -129,7 +129,7 @@ void the_monk_sends_her_out() {
   set_backdrop(backdrop::主角家);
   show_place();
   say(cast::老僧, "阿弥陀佛。令堂的病老衲已瞧过了，服几帖药，便无大碍。");
-  she_says("大师！您怎么在我家？原来……原来那不是梦！");
+  she_says("大师！您怎么会在我家？我方才还梦见那天在山上遇见您呢！");
   say(cast::老僧, "你这丫头，赤手空拳便去砸人家的门。若是伤了自己，叫你娘往后靠谁？");
   say(cast::老僧, "不过你筋骨清奇，是块练武的好材料，困在这山村里，实在可惜了。");
   say(cast::老僧, "日后拜师，须投名门正派，万不可误入邪道。不妨先去[04]衡阳城[02]见见世面。");

@@ -4,6 +4,7 @@
 // nothing is saved halfway; the stage is written only at the end, and a lost fight replays it all.
 #include "script/01_data/resources/backdrops.hpp"
 #include "script/01_data/views/game_record.hpp"
+#include "script/01_data/views/heroine.hpp"
 #include "script/04_program/p_drama.hpp"
 #include "script/04_program/p_drama/cast.hpp"
 #include "script/04_program/p_drama_combat.hpp"
@@ -16,11 +17,19 @@ constexpr int sect_head = 5;
 // More than anyone holds: the common rule stops at her limits.
 constexpr double to_the_full = 99999;
 
+// The orthodox side of Bright Peak sends any heroine here, of whatever sect, so the old master and
+// she speak as master and disciple only when she is one of his.
+bool one_of_ours() { return 主角().门派() == "武当派"; }
+
 void the_old_master_hands_on_his_art() {
-  say(cast::张三丰, "光明顶一役，你进退有度，不伤无辜，老道听了很是欣慰。武当后继有人了。");
+  say(cast::张三丰, "光明顶一役，你力挫明教高手，名动江湖，老道在山上也听说了。武当后继有人了。");
   say(cast::武当弟子,
       "太师父，不好了！山下来了百来个带刀的汉子，一路往上硬闯，好几位师兄都受了伤！");
-  say(cast::张三丰, "你师伯师叔都在外未归，山上能担事的，只剩你了。武当日后如何，老道便托付给你。");
+  say(cast::张三丰, one_of_ours()
+                        ? "你师父和师伯师叔们都在外未归，山上能担事的，只剩你了。武当日后如何，"
+                          "老道便托付给你。"
+                        : "老道的徒儿们都在外未归，山上无人担得起事。姑娘若不嫌弃，武当日后如何，"
+                          "老道便托付给你。");
   say(cast::张三丰, "来，老道这套太极拳、太极剑，今日一并传你。看好了，只演一遍。");
   notice("习得 [04]太极拳[br][02]习得 [04]太极剑[br][02]获得 [04]真武剑");
   learn(style::太极拳);
@@ -43,9 +52,11 @@ void the_princess_arrives() {
 
 void the_princess_asks_wudang_to_bow() {
   say(cast::赵敏, "小女子赵敏，久仰武当威名。朝廷求贤若渴，张真人若肯归顺，荣华富贵少不了。");
-  she_says("武当弟子只知行侠仗义，不知什么荣华富贵。姑娘请回吧。");
+  she_says(one_of_ours() ? "武当弟子只知行侠仗义，不知什么荣华富贵。姑娘请回吧。"
+                         : "武当乃名门正派，岂会向朝廷低头？姑娘请回吧。");
   say(cast::赵敏, "话别说得这么死嘛。我这三位家仆久慕武当绝学，想请张真人指点一二。");
-  she_says("太师父的功夫，哪是随便指点的？要请教，先过我这一关！");
+  she_says(one_of_ours() ? "太师父的功夫，哪是随便指点的？要请教，先过我这一关！"
+                         : "张真人的功夫，哪是随便指点的？要请教，先过我这一关！");
   say(cast::阿三, "嘿，一个小丫头也敢出头？让我阿三来称称你有几斤几两！");
 }
 
@@ -71,7 +82,8 @@ void is_made_head_of_the_sect() {
   add_figure(cast::张三丰, {0, 95}, cast::张三丰.name);
   show_place();
   say(cast::张三丰, "今日一战，武当的门户是你守住的。老道做主，从今往后，你便是武当掌门。");
-  she_says("弟子定当竭尽所能，叫武当之名长存江湖，不负太师父所托！");
+  she_says(one_of_ours() ? "弟子定当竭尽所能，叫武当之名长存江湖，不负太师父所托！"
+                         : "晚辈定当竭尽所能，叫武当之名长存江湖，不负真人所托！");
   add(属性::声望, 150);
   主角().set_称号("武当掌门");
   set_flag(flag::武当派, sect_head);

@@ -86,7 +86,7 @@ void the_appraisal() {
   play_sound(music::琴箫合奏);
   show_place();
   wait_ms(the_tune_ms);
-  she_says("琴声箫声此起彼伏，荡气回肠……原来这就是《笑傲江湖》！");
+  she_says("琴声忽高忽低，荡气回肠……原来这就是《笑傲江湖》！");
   hide_place();
   show_place();
 
@@ -162,8 +162,14 @@ bool storm_the_yamen() {
   return true;
 }
 
+// Only a heroine who stayed for her trial, and so was let go, had 狄云's coat from him; one who
+// broke out with 丁典 is still wanted.
 bool face_the_magistrate() {
-  say(cast::吕文德, "本官已经放过你一回，你怎么又来了？莫非还想尝尝大牢的滋味？");
+  if (has(item::乌蚕衣)) {
+    say(cast::吕文德, "本官已经放过你一回，你怎么又来了？莫非还想尝尝大牢的滋味？");
+  } else {
+    say(cast::吕文德, "好个越狱的女贼，本官正四处拿你，你倒自己送上门来了！");
+  }
   if (choose("", {"大人恕罪，小女子这就告退", "狗官，拿命来！"}) == 2) return storm_the_yamen();
   return true;
 }

@@ -70,7 +70,7 @@ void shown_the_technique() {
 
 void step_in() {
   she_says("几个大男人围着一个放羊的姑娘，还动刀动剑，羞也不羞？");
-  say(cast::封不平, "路见不平？好得很。今日之事传出去有损名声，那就连你一并灭口。");
+  say(cast::封不平, "想打抱不平？好得很。今日之事传出去有损名声，那就连你一并灭口。");
   if (!battle(战斗_主地图_封不平)) return;
   say(cast::封不平, "技不如人，封某认栽。左盟主，这浑水我不蹚了，告辞！");
   play_preset(cast::封不平.name, preset::向左移出);
