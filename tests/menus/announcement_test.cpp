@@ -171,6 +171,28 @@ TEST_F(Announcement, SaysSoWhenThePageCannotBeHad) {
   EXPECT_THAT(read(gone), HasSubstr("没能取到"));
 }
 
+TEST_F(Announcement, PaintsOnlyWhatLiesInView) {
+  const auto shapes_for = [&](const std::string& word) {
+    const LoopbackServer server({{news, {"<p>" + word}}});
+    read(server.host());
+    Offscreen screen(640, 480);
+    screen.draw(game.engine());
+    return screen.renderer().shapes_asked();
+  };
+  const std::size_t one_letter = shapes_for("a");
+  // Far wider than the view, which holds some fifty of its letters.
+  EXPECT_LT(shapes_for(std::string(250'000, 'a')), one_letter + 100);
+}
+
+TEST_F(Announcement, ReadsOnPastANulCharacter) {
+  using namespace std::string_literals;
+  const LoopbackServer server({
+      {news, {"<link rel=stylesheet href=/a.css><p>前\0后<p class=old>旧闻"s}},
+      {"/a.css", {"/* \0 */ .old { display: none }"s}},
+  });
+  EXPECT_EQ(read(server.host()), "前\uFFFD后");
+}
+
 TEST_F(Announcement, APageCannotReachLocalFiles) {
   const std::string sheet = folder.path() / "hide.css", picture = red_picture;
   std::ofstream(sheet) << "p { display: none }";

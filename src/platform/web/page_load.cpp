@@ -88,6 +88,7 @@ std::optional<Page> load(const std::stop_token& stop, const std::string& address
   if (!can_be_laid_out(markup->body)) return std::nullopt;
   constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
   if (markup->body.starts_with(byte_order_mark)) markup->body.erase(0, byte_order_mark.size());
+  replace_nul_characters(markup->body);
 
   litehtml::context context;
   context.load_master_stylesheet(default_page_style);

@@ -39,6 +39,14 @@ PageRect rect_of(const litehtml::position& box) {
 
 }  // namespace
 
+void replace_nul_characters(std::string& text) {
+  constexpr std::string_view replacement = "\xEF\xBF\xBD";
+  for (std::size_t at = text.find('\0'); at != text.npos; at = text.find('\0', at)) {
+    text.replace(at, 1, replacement);
+    at += replacement.size();
+  }
+}
+
 PageRecorder::Handle PageRecorder::create_font(const char*, int size, int weight,
                                                litehtml::font_style slant, unsigned decoration,
                                                litehtml::font_metrics* metrics) {
@@ -188,6 +196,7 @@ void PageRecorder::import_css(std::string& text, const std::string& reference, s
   if (!fetcher_) return;
   if (auto sheet = fetcher_->fetch(address_of(reference.c_str(), base.c_str()))) {
     text = std::move(sheet->body);
+    replace_nul_characters(text);
     base = std::move(sheet->address);
   }
 }

@@ -11,6 +11,10 @@
 
 namespace lanchuan {
 
+// The layout reads its texts as C strings, in which a NUL would end them. A reader of the web puts
+// this in place of one.
+void replace_nul_characters(std::string& text);
+
 class PageRecorder final : public litehtml::document_container {
  public:
   PageRecorder(Fetcher& fetcher, std::string address, Size view, std::size_t picture_bytes)
