@@ -1,6 +1,8 @@
 // The announcement with its web view, and the frame-rate overlay.
+#include <cstdlib>
 #include <fstream>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "framework/gf.hpp"
@@ -20,8 +22,30 @@ using testing::HasSubstr;
 
 const std::string news(announcement_path);
 
+std::string file_bytes(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+// Each table is laid out again for every table around it, so this takes a second or more.
+std::string slow_page() {
+  std::string page;
+  for (int level = 0; level < 6; ++level) page += "<table><tr><td>";
+  for (int line = 0; line < 1000; ++line) page += "<p>江湖夜雨十年灯 abc def</p>";
+  return page;
+}
+
+// A layout that a test leaves behind would take a turn of the next test's.
+void wait_for_layouts_to_end() {
+  const auto limit = std::chrono::steady_clock::now() + 5min;
+  while (PageLoad::layouts_running() > 0 && std::chrono::steady_clock::now() < limit) {
+    std::this_thread::sleep_for(10ms);
+  }
+}
+
 struct Announcement : testing::Test {
   Announcement() { save_png({1, 1, {200, 0, 0, 255}}, red_picture); }
+  ~Announcement() override { wait_for_layouts_to_end(); }
 
   void open(const std::string& host) {
     game.host().bulletin_host = host;
@@ -40,6 +64,11 @@ struct Announcement : testing::Test {
 
   const std::map<WebHandle, WebView>& views() { return game.engine().web_views().all(); }
   const WebView& view() { return views().at(*GF::screen<c_bulletin>("v_bulletin").webIndex); }
+  // Once the markup has come.
+  void open_until_laying_out(const std::string& host, int layouts_before) {
+    open(host);
+    wait_until([&] { return PageLoad::layouts_running() > layouts_before; });
+  }
 
   bool red_at(int x, int y) {
     const Bitmap frame = Offscreen(640, 480).render(game.engine());
@@ -53,13 +82,12 @@ struct Announcement : testing::Test {
 };
 
 TEST_F(Announcement, ShowsThePageWithItsPicturesAndScrollsIt) {
-  std::ifstream file(red_picture, std::ios::binary);
   const LoopbackServer server({
       {news,
        {"<link rel=stylesheet href=/a.css><script>document.write('脚本')</script>"
         "<img src=red.png width=100 height=100><p>华山论剑<p class=old>旧闻"}},
       {"/a.css", {"p { height: 900px } .old { display: none }"}},
-      {news + "red.png", {{std::istreambuf_iterator<char>(file), {}}}},
+      {news + "red.png", {file_bytes(red_picture)}},
   });
   EXPECT_EQ(read(server.host()), "华山论剑");
   EXPECT_THAT(server.requests(), ElementsAre(news, "/a.css", news + "red.png"));
@@ -116,6 +144,12 @@ TEST_F(Announcement, SaysSoWhenNoHostIsSet) {
 }
 
 TEST_F(Announcement, SaysSoWhenThePageCannotBeHad) {
+  // Laying out tables takes three times as long for each level, so only so many may nest.
+  const auto tables = [](const std::string& open) {
+    std::string page;
+    for (int level = 0; level < 7; ++level) page += open;
+    return page + "字";
+  };
   std::string nested;
   while (nested.size() < 20'000) nested += "<span>";
   const LoopbackServer::Answer answers[] = {
@@ -124,6 +158,10 @@ TEST_F(Announcement, SaysSoWhenThePageCannotBeHad) {
       {"", "302 Found\r\nLocation: file://" + red_picture.string()},
       {std::string(FetchLimits().bytes + 1, 'x')},
       {nested},
+      {tables("<table><tr><td>")},
+      {tables("<div style='display: table'>")},
+      {tables("<div style='display: table-cell'>")},
+      {"<style>.box { display: inline-table }</style>" + tables("<div class=box>")},
   };
   for (const auto& answer : answers) {
     const LoopbackServer server({{news, answer}});
@@ -131,6 +169,28 @@ TEST_F(Announcement, SaysSoWhenThePageCannotBeHad) {
   }
   const std::string gone = LoopbackServer({}).host();
   EXPECT_THAT(read(gone), HasSubstr("没能取到"));
+}
+
+TEST_F(Announcement, PaintsOnlyWhatLiesInView) {
+  const auto shapes_for = [&](const std::string& word) {
+    const LoopbackServer server({{news, {"<p>" + word}}});
+    read(server.host());
+    Offscreen screen(640, 480);
+    screen.draw(game.engine());
+    return screen.renderer().shapes_asked();
+  };
+  const std::size_t one_letter = shapes_for("a");
+  // Far wider than the view, which holds some fifty of its letters.
+  EXPECT_LT(shapes_for(std::string(250'000, 'a')), one_letter + 100);
+}
+
+TEST_F(Announcement, ReadsOnPastANulCharacter) {
+  using namespace std::string_literals;
+  const LoopbackServer server({
+      {news, {"<link rel=stylesheet href=/a.css><p>前\0后<p class=old>旧闻"s}},
+      {"/a.css", {"/* \0 */ .old { display: none }"s}},
+  });
+  EXPECT_EQ(read(server.host()), "前\uFFFD后");
 }
 
 TEST_F(Announcement, APageCannotReachLocalFiles) {
@@ -158,9 +218,72 @@ TEST_F(Announcement, ASecondPageReplacesTheFirstWithoutWaitingForIt) {
   EXPECT_TRUE(views().empty());
 }
 
+TEST_F(Announcement, GivesUpALayoutThatRunsPastItsBudget) {
+  const LoopbackServer server({{news, {slow_page()}}});
+  game.engine().web_views().set_limits({.layout = 1ms});
+  EXPECT_TRUE(read(server.host()).starts_with("公告没能取到"));
+}
+
+TEST_F(Announcement, NeverWaitsForALayoutToEnd) {
+  const LoopbackServer server({{news, {slow_page()}}});
+  const std::pair<const char*, std::function<void()>> ways_out[] = {
+      {"leaving", [&] { game.click("离开"); }},
+      {"another page", [&] { open(""); }},
+      {"the end of the game", [&] { const GameDriver ended(std::move(game)); }},
+  };
+  int running = 0;
+  for (const auto& [way, take_it] : ways_out) {
+    open_until_laying_out(server.host(), running++);
+    take_it();
+    EXPECT_EQ(PageLoad::layouts_running(), running) << way;
+  }
+}
+
+TEST_F(Announcement, LetsOnlyAFewLayoutsRunAtOnce) {
+  const LoopbackServer server({{news, {slow_page()}}});
+  for (int running = 0; running < 3; ++running) open_until_laying_out(server.host(), running);
+  EXPECT_TRUE(read(server.host()).starts_with("公告没能取到"));
+  EXPECT_EQ(PageLoad::layouts_running(), 3);
+}
+
+TEST_F(Announcement, EndsTheProcessWhileALayoutRuns) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const LoopbackServer server({{news, {slow_page()}}});
+  EXPECT_EXIT(
+      {
+        open_until_laying_out(server.host(), 0);
+        { const GameDriver ended(std::move(game)); }
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Announcement, KeepsThePicturesOfAPageWithinTheirRoom) {
+  const std::array<int, 3> sides{3, 2, 1};
+  for (const int side : sides) {
+    save_png(solid_bitmap(side, side), folder.path() / fmt::format("{}.png", side));
+  }
+  const LoopbackServer server({
+      {news, {"<img src=3.png><img src=2.png><img src=1.png>"}},
+      {news + "3.png", {file_bytes(folder.path() / "3.png")}},
+      {news + "2.png", {file_bytes(folder.path() / "2.png")}},
+      {news + "1.png", {file_bytes(folder.path() / "1.png")}},
+  });
+  // Room for the first and the last, but not for the first and the second.
+  game.engine().web_views().set_limits({.picture_bytes = (3 * 3 + 2 * 2) * 4 - 1});
+  read(server.host());
+  std::vector<int> shown;
+  for (const PageMark& mark : view().page().marks) {
+    if (const auto* picture = std::get_if<PageMark::Picture>(&mark.content)) {
+      shown.push_back((*picture)->width);
+    }
+  }
+  EXPECT_THAT(shown, ElementsAre(3, 1));
+}
+
 TEST(PageLoad, GivesUpAtItsTimeLimit) {
   const LoopbackServer silent({{"/", {.never = true}}});
-  EXPECT_FALSE(PageLoad("http://" + silent.host(), {100, 100}, {.time = 50ms}).take());
+  EXPECT_FALSE(PageLoad("http://" + silent.host(), {100, 100}, {.fetch = {.time = 50ms}}).take());
 }
 
 TEST(FrameRateOverlay, KeepsItsLabelThroughAFrameThatTookNoTime) {

@@ -51,6 +51,7 @@ void Canvas::begin(PixelSize window, const Letterbox& stage) {
   if (!std::exchange(layers_used_, false) || size_ != stage.size) layers_.clear();
   left_ = stage.left;
   bottom_ = window.height - stage.top - stage.size.height;
+  shapes_asked_ = 0;
   size_ = stage.size;
   bind_top_layer();
   glClearColor(0, 0, 0, 1);
@@ -58,6 +59,7 @@ void Canvas::begin(PixelSize window, const Letterbox& stage) {
 }
 
 void Canvas::fill(std::span<const Corner> convex_shape, const Brush& brush, const Clip& clip) {
+  ++shapes_asked_;
   cut_shape_.assign(convex_shape.begin(), convex_shape.end());
   clip.cut(cut_shape_);
   if (cut_shape_.size() < 3) return;

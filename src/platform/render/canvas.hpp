@@ -32,6 +32,8 @@ class Canvas {
   void begin(PixelSize window, const Letterbox& stage);
   void fill(std::span<const Corner> convex_shape, const Brush& brush, const Clip& clip);
   void flush();
+  // Since `begin`, whether or not any of them showed.
+  std::size_t shapes_asked() const { return shapes_asked_; }
 
   // What is drawn between the two is blurred as one picture. They nest.
   void begin_blur();
@@ -59,6 +61,7 @@ class Canvas {
   std::map<Shader, ShaderProgram> programs_;
   int left_ = 0, bottom_ = 0;
   PixelSize size_;
+  std::size_t shapes_asked_ = 0;
 
   std::vector<Corner> cut_shape_;
   std::vector<Vertex> corners_;

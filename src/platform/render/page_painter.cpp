@@ -47,7 +47,7 @@ void PagePainter::paint_view(const WebView& view, Fonts& fonts, Pen pen) {
   on_page.transform = pen.transform * Transform{.dx = frame.left, .dy = frame.top + view.scroll()};
   const PageRect seen{0, view.scroll(), frame.width(), frame.height()};
   for (const PageMark& mark : view.page().marks) {
-    if (!mark.box.within(seen).empty()) paint_mark(mark, fonts, on_page);
+    if (!mark.box.within(seen).empty()) paint_mark(mark, seen, fonts, on_page);
   }
 
   if (view.page().height < frame.height() + 1) return;
@@ -55,7 +55,7 @@ void PagePainter::paint_view(const WebView& view, Fonts& fonts, Pen pen) {
   boxes_.paint_box(scroll_thumb(view), pen);
 }
 
-void PagePainter::paint_mark(const PageMark& mark, Fonts& fonts, Pen pen) {
+void PagePainter::paint_mark(const PageMark& mark, const PageRect& seen, Fonts& fonts, Pen pen) {
   std::optional<Clip> narrowed;
   if (mark.clip) {
     if (mark.clip->empty()) return;
@@ -65,7 +65,8 @@ void PagePainter::paint_mark(const PageMark& mark, Fonts& fonts, Pen pen) {
   pen.tint = Tint::of(mark.color, mark.alpha);
   const Edges box = edges_of(mark.box);
   if (const auto* words = std::get_if<PageMark::Words>(&mark.content)) {
-    paint_words(*words, box, fonts, pen);
+    const PageRect shown = mark.clip ? seen.within(*mark.clip) : seen;
+    paint_words(*words, box, {shown.x, shown.right()}, fonts, pen);
   } else if (const auto* bitmap = std::get_if<PageMark::Picture>(&mark.content)) {
     paint_picture(*bitmap, box, pen);
   } else {
@@ -73,13 +74,22 @@ void PagePainter::paint_mark(const PageMark& mark, Fonts& fonts, Pen pen) {
   }
 }
 
-void PagePainter::paint_words(const PageMark::Words& words, const Edges& box, Fonts& fonts,
-                              const Pen& pen) {
+void PagePainter::paint_words(const PageMark::Words& words, const Edges& box,
+                              std::pair<double, double> shown, Fonts& fonts, const Pen& pen) {
   const double wanted = words.size * pen.scale().y, pixels = std::min(wanted, largest_glyph);
   const double zoom = wanted / pixels;
   Point at{box.left, box.centre().y - (em_above_baseline - 0.5) * words.size};
   Pen glyph_pen = pen;
+  // A run may be far wider than the view, and only its glyphs there are drawn. A slanted glyph
+  // leans out of its cell, and a bold one grows, by less than an em.
+  const double from = shown.first - words.size, to = shown.second + words.size;
   for (const char32_t code : words.text) {
+    const double advance = width_of({&code, 1}, words.size);
+    if (at.x >= to) break;
+    if (at.x + advance <= from) {
+      at.x += advance;
+      continue;
+    }
     const GlyphAtlas::Slot slot = atlas_.find(
         fonts, glyph_key(page_face, code, pixels, words.bold ? bold_growth * pixels : 0));
     const Point real = pen.transform(at);
@@ -89,7 +99,7 @@ void PagePainter::paint_words(const PageMark::Words& words, const Edges& box, Fo
                            .dx = std::round(real.x),
                            .dy = std::round(real.y)};
     if (slot.box.width() > 0) glyph_pen.fill(canvas_, slot.box, slot.uv, {&atlas_.texture()});
-    at.x += width_of({&code, 1}, words.size);
+    at.x += advance;
   }
 }
 

@@ -17,8 +17,11 @@ class PagePainter {
 
  private:
   void paint_view(const WebView& view, Fonts& fonts, Pen pen);
-  void paint_mark(const PageMark& mark, Fonts& fonts, Pen pen);
-  void paint_words(const PageMark::Words& words, const Edges& box, Fonts& fonts, const Pen& pen);
+  // `seen` is the part of the page in the view.
+  void paint_mark(const PageMark& mark, const PageRect& seen, Fonts& fonts, Pen pen);
+  // Only the glyphs that lie between the two lengths across the page.
+  void paint_words(const PageMark::Words& words, const Edges& box, std::pair<double, double> shown,
+                   Fonts& fonts, const Pen& pen);
   void paint_picture(const PageMark::Picture& bitmap, const Edges& box, const Pen& pen);
 
   Canvas& canvas_;

@@ -24,6 +24,8 @@ class Renderer {
   std::size_t picture_bytes() const { return pictures_.bytes(); }
   std::size_t pictures_decoded() const { return pictures_.decoded(); }
   std::size_t glyph_count() const { return atlas_.glyph_count(); }
+  // What the last frame drew, and what of it lay outside the stage or its masks.
+  std::size_t shapes_asked() const { return canvas_.shapes_asked(); }
 
  private:
   // Decodes side by side the pictures that this frame shows for the first time, and rasterises

@@ -1,6 +1,7 @@
 // Pixels in memory, and PNG files of them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -26,9 +27,10 @@ struct PixelRect {
 std::optional<Bitmap> load_png(const std::filesystem::path& file);
 std::optional<PixelRect> png_extent(const std::filesystem::path& file);
 
-// From the bytes of a PNG, JPEG, GIF or WebP file that somebody else made. Nothing if it is broken
-// or too large for a texture.
-std::optional<Bitmap> decode_picture(std::string_view bytes);
+// From the bytes of a PNG, JPEG, GIF or WebP file that somebody else made. Nothing if it is broken,
+// too large for a texture or larger than `most_bytes` once decoded; the size is taken from the
+// header, before anything is decoded.
+std::optional<Bitmap> decode_picture(std::string_view bytes, std::size_t most_bytes = SIZE_MAX);
 
 // Makes the file's folder if need be, and answers whether the file was written.
 bool save_png(const Bitmap& bitmap, const std::filesystem::path& file);

@@ -1,27 +1,48 @@
 // The loading of one page: it is fetched and laid out on a thread that shares nothing with the
-// game.
+// game but the answer, and that the game never waits for.
 #pragma once
 
-#include <future>
-#include <thread>
+#include <memory>
+#include <stop_token>
 
 #include "platform/web/fetcher.hpp"
 #include "platform/web/page.hpp"
 
 namespace lanchuan {
 
-// Dropping it breaks off the fetch and joins the thread.
+struct PageLimits {
+  FetchLimits fetch;
+  // For all that follows the markup's arrival: its style sheets and pictures, and laying it out.
+  // A page that takes longer is given up.
+  std::chrono::milliseconds layout{10'000};
+  // Of all its pictures together, once decoded.
+  std::size_t picture_bytes = std::size_t{96} << 20;
+};
+
 class PageLoad {
  public:
-  PageLoad(std::string address, Size view, const FetchLimits& limits = {});
+  PageLoad(std::string address, Size view, const PageLimits& limits = {});
+  // Breaks off any fetch at once. A layout cannot be broken off, so it is left to end on its
+  // own, holding nothing but its own page.
+  ~PageLoad();
+  PageLoad(const PageLoad&) = delete;
+  PageLoad& operator=(const PageLoad&) = delete;
 
+  // Whether `take` answers at once.
   bool finished() const;
-  // Once only, and it waits for the end. Nothing if the page could not be had.
-  std::optional<Page> take() { return page_.get(); }
+  // Once only, and it waits for the end, or for the layout's time to run out. Nothing if the page
+  // could not be had in time.
+  std::optional<Page> take();
+
+  // In the whole process, counting those that were left behind. When there are so many that
+  // another page could not be laid out, it is given up.
+  static int layouts_running();
 
  private:
-  std::future<std::optional<Page>> page_;
-  std::jthread thread_;
+  struct Answer;
+
+  std::shared_ptr<Answer> answer_;
+  std::stop_source stop_;
 };
 
 }  // namespace lanchuan

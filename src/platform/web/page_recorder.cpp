@@ -9,7 +9,6 @@ namespace {
 
 // A page is somebody else's work, and must not be able to use up the game's memory.
 constexpr std::size_t most_marks = 200'000;
-constexpr std::size_t most_picture_bytes = std::size_t{96} << 20;
 constexpr int largest_font = 200;
 
 constexpr double line_height = 1.5;
@@ -39,6 +38,14 @@ PageRect rect_of(const litehtml::position& box) {
 }
 
 }  // namespace
+
+void replace_nul_characters(std::string& text) {
+  constexpr std::string_view replacement = "\xEF\xBF\xBD";
+  for (std::size_t at = text.find('\0'); at != text.npos; at = text.find('\0', at)) {
+    text.replace(at, 1, replacement);
+    at += replacement.size();
+  }
+}
 
 PageRecorder::Handle PageRecorder::create_font(const char*, int size, int weight,
                                                litehtml::font_style slant, unsigned decoration,
@@ -186,8 +193,10 @@ void PageRecorder::set_base_url(const char* address) {
 }
 
 void PageRecorder::import_css(std::string& text, const std::string& reference, std::string& base) {
-  if (auto sheet = fetcher_.fetch(address_of(reference.c_str(), base.c_str()))) {
+  if (!fetcher_) return;
+  if (auto sheet = fetcher_->fetch(address_of(reference.c_str(), base.c_str()))) {
     text = std::move(sheet->body);
+    replace_nul_characters(text);
     base = std::move(sheet->address);
   }
 }
@@ -196,10 +205,12 @@ PageMark::Picture PageRecorder::picture(const char* reference, const char* base)
   const std::string address = address_of(reference, base);
   if (address.empty()) return nullptr;
   const auto [entry, is_new] = pictures_.try_emplace(address);
-  if (!is_new || picture_bytes_ >= most_picture_bytes) return entry->second;
-  const std::optional<Fetched> file = fetcher_.fetch(address);
-  if (std::optional<Bitmap> bitmap = file ? decode_picture(file->body) : std::nullopt) {
-    picture_bytes_ += bitmap->rgba.size();
+  if (!is_new || !fetcher_ || picture_bytes_left_ == 0) return entry->second;
+  const std::optional<Fetched> file = fetcher_->fetch(address);
+  // Measured before it is decoded, so that the page's pictures never take more than their room.
+  if (std::optional<Bitmap> bitmap =
+          file ? decode_picture(file->body, picture_bytes_left_) : std::nullopt) {
+    picture_bytes_left_ -= bitmap->rgba.size();
     entry->second = std::make_shared<const Bitmap>(std::move(*bitmap));
   }
   return entry->second;

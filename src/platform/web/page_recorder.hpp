@@ -11,12 +11,21 @@
 
 namespace lanchuan {
 
+// The layout reads its texts as C strings, in which a NUL would end them. A reader of the web puts
+// this in place of one.
+void replace_nul_characters(std::string& text);
+
 class PageRecorder final : public litehtml::document_container {
  public:
-  PageRecorder(Fetcher& fetcher, std::string address, Size view)
-      : fetcher_(fetcher), base_(std::move(address)), view_(view) {}
+  PageRecorder(Fetcher& fetcher, std::string address, Size view, std::size_t picture_bytes)
+      : fetcher_(&fetcher),
+        base_(std::move(address)),
+        view_(view),
+        picture_bytes_left_(picture_bytes) {}
 
   std::vector<PageMark> take_marks() { return std::move(marks_); }
+  // From now on, what has not been fetched is not to be had.
+  void stop_fetching() { fetcher_ = nullptr; }
 
  private:
   using Handle = litehtml::uint_ptr;
@@ -80,12 +89,12 @@ class PageRecorder final : public litehtml::document_container {
   void add(PageMark mark, litehtml::web_color color = {255, 255, 255});
   void add_tiles(const PageMark::Picture& tile, const litehtml::background_paint& paint);
 
-  Fetcher& fetcher_;
+  Fetcher* fetcher_;
   std::string base_;
   Size view_;
   std::vector<Font> fonts_{1};  // a handle of 0 means none
   std::map<std::string, PageMark::Picture> pictures_;
-  std::size_t picture_bytes_ = 0;
+  std::size_t picture_bytes_left_;
   std::vector<PageRect> clips_;
   std::vector<PageMark> marks_;
 };

@@ -14,7 +14,8 @@ constexpr double wheel_step = 42;
 
 }  // namespace
 
-WebView::WebView(Engine& engine, Looks looks) : engine_(engine), looks_(std::move(looks)) {}
+WebView::WebView(Engine& engine, Looks looks, const PageLimits& limits)
+    : engine_(engine), looks_(std::move(looks)), limits_(limits) {}
 
 WebView::~WebView() = default;
 
@@ -52,7 +53,7 @@ void WebView::advance() {
   if (load_due_ || size != laid_out_for_) {
     load_due_ = false;
     laid_out_for_ = size;
-    load_ = address_->empty() ? nullptr : std::make_unique<PageLoad>(*address_, size);
+    load_ = address_->empty() ? nullptr : std::make_unique<PageLoad>(*address_, size, limits_);
     show(notice_page(load_ ? looks_.loading : looks_.no_address, size));
   } else if (load_ && load_->finished()) {
     show(std::exchange(load_, nullptr)->take().value_or(notice_page(looks_.failed, size)));

@@ -8,6 +8,7 @@ namespace lanchuan {
 
 class Engine;
 class PageLoad;
+struct PageLimits;
 
 // On the desktop a view is placed in this frame, which lies on the stage as large as fits, centred.
 inline constexpr Size desktop_web_frame{1280, 720};
@@ -20,7 +21,7 @@ class WebView {
     std::string loading, no_address, failed;
   };
 
-  WebView(Engine& engine, Looks looks);
+  WebView(Engine& engine, Looks looks, const PageLimits& limits);
   ~WebView();
 
   // The fetch begins in the next frame in which the view has a size, so asking again before then
@@ -54,6 +55,7 @@ class WebView {
 
   Engine& engine_;
   Looks looks_;
+  const PageLimits& limits_;
   PageRect placement_;
   bool visible_ = false;
 

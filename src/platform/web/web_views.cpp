@@ -3,7 +3,7 @@
 namespace lanchuan {
 
 WebHandle WebViews::create(WebView::Looks looks) {
-  return views_.try_emplace(WebHandle{++made_}, engine_, std::move(looks)).first->first;
+  return views_.try_emplace(WebHandle{++made_}, engine_, std::move(looks), limits_).first->first;
 }
 
 void WebViews::remove(WebHandle handle) {

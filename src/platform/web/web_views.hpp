@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "platform/web/page_load.hpp"
 #include "platform/web/web_view.hpp"
 
 namespace lanchuan {
@@ -12,6 +13,9 @@ enum class WebHandle : int {};
 class WebViews {
  public:
   explicit WebViews(Engine& engine) : engine_(engine) {}
+
+  // For the pages that its views load from now on.
+  void set_limits(const PageLimits& limits) { limits_ = limits; }
 
   // The new view is hidden, and has neither a place nor a page.
   WebHandle create(WebView::Looks looks);
@@ -27,6 +31,7 @@ class WebViews {
 
  private:
   Engine& engine_;
+  PageLimits limits_;
   std::map<WebHandle, WebView> views_;
   int made_ = 0;
 };
