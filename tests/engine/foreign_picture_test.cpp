@@ -70,8 +70,8 @@ std::string png(std::uint32_t width, std::uint32_t height, std::uint32_t rows) {
   const std::string raw(std::size_t{rows} * (width + 1), '\0');
   std::string packed(compressBound(raw.size()), '\0');
   uLongf length = packed.size();
-  compress(reinterpret_cast<Bytef*>(packed.data()), &length,
-           reinterpret_cast<const Bytef*>(raw.data()), raw.size());
+  ::compress(reinterpret_cast<Bytef*>(packed.data()), &length,
+             reinterpret_cast<const Bytef*>(raw.data()), raw.size());
   packed.resize(length);
   return std::string("\x89PNG\r\n\x1a\n", 8) + png_chunk("IHDR", header) +
          png_chunk("IDAT", packed) + png_chunk("IEND", "");
