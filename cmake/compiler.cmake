@@ -7,6 +7,12 @@ add_compile_options(
   # Tracebacks name files relative to the project.
   "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/="
 )
+# A compiler cache that shares objects between checkouts hands the compiler the sources by their
+# path relative to the build folder, which the map above does not meet.
+file(RELATIVE_PATH build_to_source "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}/")
+if(build_to_source)
+  add_compile_options("-fmacro-prefix-map=${build_to_source}=")
+endif()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC reports these falsely inside std::string and std::variant once they are inlined.

@@ -209,9 +209,11 @@ TEST(Debugger, ForwardsPrintsAndProbesAndAnswersTheConsole) {
   std::vector<Value> answers;
   frontend.play([&] {
     frontend.welcome(Table::make(), Table::make());
-    for (const char* code : {"1 + 2", "主角.银两 = 12345; return 主角.银两", "主角.银两", "io",
-                             "load('return 1')", "require('os')", "os.execute('true')",
-                             "console.table(options)", "_VESPER.print(#string.rep('a', 3))"}) {
+    for (const char* code :
+         {"1 + 2", "主角.银两 = 12345; return 主角.银两", "主角.银两", "io", "load('return 1')",
+          "require('os')", "os.execute('true')", "console.table(options)",
+          "_VESPER.print(#string.rep('a', 3))", "while true do end", "string.rep('x', 1 << 30)",
+          "string.find(string.rep('a', 40), string.rep('a-', 40) .. 'b')"}) {
       answers.push_back(frontend.query(request::queryRepl, method::repl,
                                        make_record({{"code", code}, {"parrot", code}})));
     }
@@ -248,7 +250,7 @@ TEST(Debugger, ForwardsPrintsAndProbesAndAnswersTheConsole) {
   EXPECT_EQ(root(first["value"][2])["arg"], 3);
   EXPECT_EQ(first["stacks"][1]["file"], this_file) << "the print's own line";
 
-  ASSERT_EQ(answers.size(), 9u);
+  ASSERT_EQ(answers.size(), 12u);
   const auto answer = [&](int i) { return root(answers[i]["value"])["arg"]; };
   EXPECT_EQ(answer(0), 3);
   EXPECT_EQ(answer(1), 12345) << "the copy changes";
@@ -256,7 +258,10 @@ TEST(Debugger, ForwardsPrintsAndProbesAndAnswersTheConsole) {
   EXPECT_EQ(主角().银两(), silver);
   EXPECT_FALSE(answers[3]["error"].is_true());
   EXPECT_TRUE(answer(3).is_nothing()) << "io is not there";
-  for (int refused : {4, 5, 6}) EXPECT_TRUE(answers[refused]["error"].is_true()) << refused;
+  // Refused, or stopped before it holds the game for good or takes its memory.
+  for (int refused : {4, 5, 6, 9, 10, 11}) {
+    EXPECT_TRUE(answers[refused]["error"].is_true()) << refused;
+  }
   EXPECT_EQ(answers[0]["parrot"], "1 + 2");
 }
 

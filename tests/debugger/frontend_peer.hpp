@@ -31,6 +31,13 @@ class FrontendPeer : public LoopbackPeer {
     buffer += receive(length, seconds);
     return parse(buffer).payload.value_or("");
   }
+
+  // Whether the debugger has closed the connection, reading past whatever it sent before.
+  bool left() const {
+    while (receive(1 << 16, 2).size() == 1 << 16) {
+    }
+    return closed();
+  }
 };
 
 // One operation as the frontend received it.
@@ -68,6 +75,10 @@ class PlayedFrontend : public FrontendPeer {
 
   // Answers a handshake as a frontend does, and hands back the address that came with it.
   std::string welcome(const Value& blackboxes, const Value& breakpoints) {
+    return welcome_with(make_record({{"blackboxes", blackboxes}, {"breakpoints", breakpoints}}));
+  }
+  // The same with the params of "session.prepareInfo" as given.
+  std::string welcome_with(const Value& prepare_info) {
     if (!accept()) return "nobody came";
     const Received handshake = receive_command();
     if (handshake.operation != operation::handshake) return "no handshake";
@@ -78,8 +89,7 @@ class PlayedFrontend : public FrontendPeer {
         !prepare.argument["params"].is_nothing()) {
       return "no sessionPrepare";
     }
-    send_message(request::prepareInfo,
-                 make_record({{"blackboxes", blackboxes}, {"breakpoints", breakpoints}}));
+    send_message(request::prepareInfo, prepare_info);
     return handshake.argument.as_text();
   }
 

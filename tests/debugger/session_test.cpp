@@ -1,5 +1,6 @@
 #include "devtools/vesper/debugvm/session.hpp"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -127,7 +128,6 @@ TEST(Session, IgnoresUnknownMethodsAndMessagesOfTheWrongShape) {
   frontend.send_command(operation::message, "not a record");
   frontend.send_command(operation::message, make_record({{"method", 5}}));
   frontend.send_command(operation::heartbeat);
-  frontend.send_message(request::prepareInfo, make_record({{"blackboxes", make_list({})}}));
   frontend.send_message(request::prepareInfo,
                         make_record({{"blackboxes", "a"}, {"breakpoints", make_list({})}}));
   frontend.send_message(request::setSkipBlackBoxes);
@@ -175,6 +175,115 @@ TEST(Session, AppliesSettingsBeforeTheHandshakeAndDropsWithTheFrontend) {
   EXPECT_EQ(session.behavior().pause_pace->step_type, "into");
   EXPECT_EQ(session.state(), Session::STATE_INIT);
   EXPECT_FALSE(session.modem().connected());
+}
+
+// Whatever the frontend sends in one write is looked at, however the reads have cut it: here a
+// setting, the answer to the handshake and the breakpoints, after which the frontend says no more.
+TEST(Session, IsReadyWhenTheFrontendAnswersEverythingAtOnce) {
+  Frontend frontend;
+  Session session({.id = "s4"}, IOStream(frontend.address()));
+  frontend.play([&] {
+    if (!frontend.accept() || frontend.receive_command().operation != operation::handshake) return;
+    const auto frame = [](std::string_view operation, const Value& argument) {
+      return dump(encode_command(operation, argument));
+    };
+    const auto message = [](std::string_view method, const Value& params) {
+      return make_record({{"method", method}, {"params", params}});
+    };
+    frontend.send(frame(operation::message,
+                        message(request::setPausePace, make_record({{"step_type", "over"}}))) +
+                  frame(operation::handshaked, {}) +
+                  frame(operation::message,
+                        message(request::prepareInfo,
+                                make_record({{"blackboxes", Table::make()},
+                                             {"breakpoints", make_list({breakpoint(4)})}}))));
+  });
+  session.start();
+  frontend.join();
+  EXPECT_TRUE(session.is_ready());
+  ASSERT_EQ(session.behavior().pause_breakpoints.size(), 1u);
+  EXPECT_EQ(session.behavior().pause_breakpoints[0].line, 4);
+  EXPECT_TRUE(session.behavior().pause_pace);
+  EXPECT_EQ(frontend.receive_command().argument["method"], method::sessionPrepare);
+}
+
+// Each "handshaked" is answered with a fresh "sessionPrepare", in one loop however many come.
+TEST(Session, AFrontendThatHandshakesOverAndOverIsAnsweredEachTime) {
+  constexpr int rounds = 3000;
+  Frontend frontend;
+  Session session({.id = "s5"}, IOStream(frontend.address()));
+  int prepares = 0;
+  frontend.play([&] {
+    if (!frontend.accept() || frontend.receive_command().operation != operation::handshake) return;
+    for (int round = 0; round < rounds; ++round) {
+      frontend.send_command(operation::handshaked);
+      if (frontend.receive_command().argument["method"] != method::sessionPrepare) return;
+      ++prepares;
+    }
+    frontend.send_message(request::prepareInfo,
+                          make_record({{"breakpoints", make_list({breakpoint(5)})}}));
+  });
+  session.start();
+  frontend.join();
+  EXPECT_EQ(prepares, rounds);
+  EXPECT_TRUE(session.is_ready());
+}
+
+// A list that "session.prepareInfo" leaves out is an empty list; the other still replaces the old.
+TEST(Session, APrepareInfoWithoutAListEmptiesThatList) {
+  struct Case {
+    Value params;
+    std::size_t blackboxes, breakpoints;
+  };
+  const Case cases[] = {
+      {make_record({{"blackboxes", make_list({blackbox("a")})}}), 1, 0},
+      {make_record({{"breakpoints", make_list({breakpoint(3), breakpoint(4)})}}), 0, 2},
+      {Value(), 0, 0},
+  };
+  for (const Case& c : cases) {
+    Frontend frontend;
+    Session session({.id = "s6"}, IOStream(frontend.address()));
+    Behavior& behavior = session.behavior();
+    behavior.set_skip_blackboxes({blackbox("old")});
+    behavior.set_pause_breakpoints({breakpoint(1)});
+    frontend.play([&] { frontend.welcome_with(c.params); });
+    session.start();
+    frontend.join();
+    EXPECT_TRUE(session.is_ready()) << c.params;
+    EXPECT_EQ(behavior.skip_blackboxes.size(), c.blackboxes) << c.params;
+    EXPECT_EQ(behavior.pause_breakpoints.size(), c.breakpoints) << c.params;
+  }
+}
+
+// A frontend that keeps the connection but never makes the session ready is given up on after
+// the session's time for the handshake, and the game goes on without it.
+TEST(Session, GivesUpOnAFrontendThatNeverGetsItReady) {
+  const std::function<void(Frontend&)> frontends[] = {
+      [](Frontend&) {},
+      [](Frontend& f) { f.send_command(operation::handshaked); },
+      [](Frontend& f) {
+        f.send_command(operation::handshaked);
+        f.send_message(request::prepareInfo, make_record({{"breakpoints", "every line"}}));
+      },
+      [](Frontend& f) {
+        // Handshakes again at every "sessionPrepare", until the session leaves.
+        do f.send_command(operation::handshaked);
+        while (f.receive_command().operation == operation::message);
+      },
+  };
+  for (std::size_t index = 0; index < std::size(frontends); ++index) {
+    Frontend frontend;
+    Session session({.id = "s7", .handshake_timeout = 0.2}, IOStream(frontend.address()));
+    frontend.play([&] {
+      if (frontend.accept() && frontend.receive_command().operation == operation::handshake) {
+        frontends[index](frontend);
+      }
+    });
+    session.start();
+    frontend.join();
+    EXPECT_EQ(session.state(), Session::STATE_INIT) << index;
+    EXPECT_TRUE(frontend.left()) << index;
+  }
 }
 
 TEST(Session, StopsAndRestarts) {

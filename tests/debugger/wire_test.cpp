@@ -22,12 +22,17 @@ using namespace std::string_literals;
 // A channel joined to a frontend, with a record of what it emitted.
 struct Joined {
   FrontendPeer frontend;
-  Modem modem{IOStream(frontend.address())};
+  Modem modem;
   std::vector<std::string> events;
   std::vector<std::string> operations;
   std::vector<Value> arguments;
 
-  Joined() {
+  explicit Joined(double write_timeout = 5)
+      : modem(IOStream([&] {
+          StreamAddress address = frontend.address();
+          address.write_timeout = write_timeout;
+          return address;
+        }())) {
     modem.on("connect", [this](Args) { events.push_back("connect"); });
     modem.on("disconnect", [this](Args) { events.push_back("disconnect"); });
     modem.on("command", [this](Args values) {
@@ -42,6 +47,13 @@ struct Joined {
 
 std::string frame(std::string_view operation, const Value& argument = {}) {
   return dump(encode_command(operation, argument));
+}
+
+// The length field of a frame that claims that many bytes.
+std::string header(std::uint32_t length) {
+  std::string bytes;
+  for (int index = 0; index < 4; ++index) bytes += static_cast<char>(length >> (8 * index));
+  return bytes;
 }
 
 // Our decoder reading our encoder back would hide a fault that both share, so the bytes are
@@ -299,6 +311,8 @@ TEST(Wire, BytesThatCannotBeReadDisconnect) {
       dump("\xc1"),                                  // not MessagePack
       dump(to_msgpack(make_record({{"op", "x"}}))),  // not a list
       dump(to_msgpack(make_list({1, "x"}))),         // no operation's name
+      header(0x7fff'ffff) + "x",                     // a claim of 2 GiB, never buffered
+      header(max_payload + 1) + "x",                 // just past what a frame may hold
   };
   for (const std::string& bytes : cases) {
     Joined joined;
@@ -309,6 +323,33 @@ TEST(Wire, BytesThatCannotBeReadDisconnect) {
     EXPECT_EQ(joined.events, (std::vector<std::string>{"connect", "disconnect"}));
     EXPECT_TRUE(joined.modem.chunk().empty());
   }
+}
+
+// However much the frontend has sent, one read takes a bounded amount; the rest follows, in
+// order, with the next reads.
+TEST(Wire, AReadTakesABoundedAmount) {
+  Joined joined;
+  const std::string one = frame("message", make_record({{"method", std::string(64 << 10, 'm')}}));
+  const std::size_t count = 3 * read_limit / one.size();
+  std::string all;
+  for (std::size_t index = 0; index < count; ++index) all += one;
+  std::thread sender([&] { joined.frontend.send(all); });
+  ASSERT_TRUE(joined.modem.recv(1));
+  EXPECT_LE(joined.operations.size() * one.size() + joined.modem.chunk().size(), read_limit);
+  for (int read = 0; read < 100 && joined.operations.size() < count; ++read) {
+    ASSERT_TRUE(joined.modem.recv(1));
+  }
+  sender.join();
+  EXPECT_EQ(joined.operations.size(), count);
+}
+
+// A frontend that has stopped reading gets a bounded time to take a write; then it is left.
+TEST(Wire, AWriteThatTheFrontendDoesNotTakeGivesUp) {
+  Joined joined(0.2);
+  const Outcome written = joined.modem.write(dump(std::string(64 << 20, 'q')));
+  EXPECT_FALSE(written);
+  EXPECT_EQ(written.error, "timeout");
+  EXPECT_EQ(joined.events, (std::vector<std::string>{"connect", "disconnect"}));
 }
 
 // Far more than the socket's buffers hold, so the write has to wait for the frontend to drain.

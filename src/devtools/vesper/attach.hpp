@@ -4,10 +4,12 @@
 //
 //   vesper::attach({.iostream = {"127.0.0.1", 8818}, .session = {.id = "lanchuan"}});
 //
-// `attach` returns once the frontend has sent its breakpoints (or at once, if it does not
-// answer the connection). From then on every event of the game that the debugger needs passes
-// through it, and once a frame it takes in the frontend's messages and answers its console. It
-// takes the framework's one frame hook, so the profiler cannot run beside it.
+// `attach` returns once the frontend has sent its breakpoints, or at once if it does not answer
+// the connection, or after the session's `handshake_timeout` if it answers but never gets as far
+// as its breakpoints; the game then goes on without the debugger. From then on every event of the
+// game that the debugger needs passes through it, and once a frame it takes in the frontend's
+// messages and answers its console. It takes the framework's one frame hook, so the profiler cannot
+// run beside it.
 #pragma once
 
 #include "devtools/vesper/debugvm/debugger.hpp"

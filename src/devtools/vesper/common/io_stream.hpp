@@ -1,6 +1,7 @@
 // The debugger's byte stream to its frontend: one TCP connection, on which the debugger is the
 // client. Its waits hold up the caller, which is the game's thread: the debugger may do that, and
-// keeps each wait short (a second to connect, a tenth of one while the peer's buffer is full).
+// keeps each wait bounded (a second to connect, the read's own timeout, and a few seconds in all
+// for a write that the peer does not take).
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,14 @@ namespace lanchuan::vesper {
 struct StreamAddress {
   std::string host;
   std::uint16_t port = 0;
+  // The longest that one write may wait for a peer whose buffer is full, in seconds. A frontend
+  // that has stopped reading would otherwise hold the game for as long as it stays connected.
+  double write_timeout = 5;
 };
+
+// The most that one read takes in. What else has arrived waits in the socket for the next read,
+// so a peer that sends without pause cannot keep the game in one read.
+inline constexpr std::size_t read_limit = 1 << 20;
 
 // How an operation went: the error text is set when it failed.
 struct Outcome {
@@ -47,11 +55,12 @@ class IOStream {
   void close();
 
   // Every byte, or the send error that stopped it. A peer whose buffer is full is waited for, a
-  // tenth of a second at a time, for as long as it stays connected.
+  // tenth of a second at a time, up to the address's `write_timeout` in all; then the write fails
+  // with "timeout".
   Outcome write(std::string_view data);
-  // Waits up to `timeout` seconds for data, takes what came, and waits again, until a wait brings
-  // nothing. A peer that has ended the connection makes it fail with "remote closed", once the
-  // bytes that it sent before the end have been handed over by an earlier read.
+  // Waits up to `timeout` seconds for data, then takes what has arrived, up to `read_limit` bytes.
+  // A peer that has ended the connection makes it fail with "remote closed", once the bytes that it
+  // sent before the end have been handed over by an earlier read.
   Reading read(double timeout = 0);
 
   bool is_opened() const { return socket_ != nullptr; }

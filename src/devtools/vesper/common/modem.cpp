@@ -4,9 +4,15 @@
 
 namespace lanchuan::vesper {
 
+void Modem::drop_chunk() {
+  chunk_.clear();
+  consumed_ = 0;
+  ++generation_;
+}
+
 Outcome Modem::connect() {
   connected_ = false;
-  chunk_.clear();
+  drop_chunk();
   stream_.close();
   Outcome opened = stream_.open();
   if (!opened) return opened;
@@ -18,23 +24,36 @@ Outcome Modem::connect() {
 void Modem::disconnect() {
   const bool was_connected = connected_;
   connected_ = false;
-  chunk_.clear();
+  drop_chunk();
   stream_.close();
   if (was_connected) emit("disconnect");
 }
 
 Outcome Modem::feed(std::string_view data) {
-  if (data.empty()) return {};
   chunk_ += data;
-  // One frame at a time off the front of the chunk: a listener may read again, and so feed more,
-  // and the frames must still come out in the order they arrived.
+  // A listener that reads again only adds to the chunk: this loop comes to those frames in their
+  // turn, after the ones before them.
+  if (feeding_) return {};
+  feeding_ = true;
+  struct Done {
+    Modem& modem;
+    ~Done() {
+      modem.chunk_.erase(0, modem.consumed_);
+      modem.consumed_ = 0;
+      modem.feeding_ = false;
+    }
+  } done{*this};
   for (;;) {
-    const Frame frame = parse(chunk_);
-    if (frame.malformed) return refuse("a frame of negative length");
+    const Frame frame = peek(std::string_view(chunk_).substr(consumed_));
+    if (frame.malformed) return refuse("a frame of a length that no frame has");
     if (!frame.payload) return {};
+    consumed_ += frame.size;
     const std::optional<Value> command = decode_command(*frame.payload);
     if (!command) return refuse("a payload that is no operation");
+    const unsigned generation = generation_;
     emit("command", {*command});
+    // A listener dropped the connection: what is left came on it, and goes with it.
+    if (generation != generation_) return {};
   }
 }
 
@@ -60,7 +79,7 @@ Outcome Modem::read(double timeout) {
 
 Outcome Modem::send(std::string_view operation, const Value& argument) {
   Outcome written = write(dump(encode_command(operation, argument)));
-  if (!written) return written;
+  if (!written || feeding_) return written;
   return read(0);
 }
 

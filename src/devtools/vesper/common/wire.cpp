@@ -20,14 +20,19 @@ std::int32_t read_length(std::string_view bytes) {
 
 }  // namespace
 
-Frame parse(std::string& buffer) {
-  if (buffer.size() < header_size) return {};
-  const std::int32_t length = read_length(buffer);
-  if (length < 0) return {.malformed = true};
+Frame peek(std::string_view bytes) {
+  if (bytes.size() < header_size) return {};
+  const std::int32_t length = read_length(bytes);
+  if (length < 0 || static_cast<std::size_t>(length) > max_payload) return {.malformed = true};
   const std::size_t end = header_size + static_cast<std::size_t>(length);
-  if (buffer.size() <= header_size || buffer.size() < end) return {};
-  Frame frame{.payload = buffer.substr(header_size, static_cast<std::size_t>(length))};
-  buffer.erase(0, end);
+  if (bytes.size() <= header_size || bytes.size() < end) return {};
+  return {.payload = std::string(bytes.substr(header_size, static_cast<std::size_t>(length))),
+          .size = end};
+}
+
+Frame parse(std::string& buffer) {
+  Frame frame = peek(buffer);
+  if (frame.payload) buffer.erase(0, frame.size);
   return frame;
 }
 

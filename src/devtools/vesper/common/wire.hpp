@@ -20,16 +20,26 @@ inline constexpr std::string_view heartbeat = "heartbeat";
 inline constexpr std::string_view message = "message";
 }  // namespace operation
 
+// The most that a frame from the frontend may carry. Its messages are breakpoints, settings and
+// queries of a few kilobytes; a length beyond this would only have the debugger hold whatever a
+// broken or hostile peer claims, so such a frame is refused as soon as its length is read.
+inline constexpr std::size_t max_payload = 16 << 20;
+
 struct Frame {
-  // The payload of the first frame, cut off the front of the buffer.
+  // The payload of the first frame.
   std::optional<std::string> payload;
-  // The length reads as negative: nothing that follows can be framed.
+  // How many bytes the whole frame takes, its length field included.
+  std::size_t size = 0;
+  // The length reads as negative or as more than `max_payload`: nothing that follows can be
+  // framed.
   bool malformed = false;
 };
 
-// Cuts the first whole frame off the front of `buffer`, or leaves it as it is while the frame is
-// incomplete. The length is read as signed, so a payload of 2 GiB or more cannot be told. Four
-// bytes alone hold no frame: an empty payload is taken once a further byte has come.
+// The first whole frame at the front of `bytes`, or no payload while the frame is incomplete. The
+// length is read as signed, so a payload of 2 GiB or more cannot be told. Four bytes alone hold
+// no frame: an empty payload is taken once a further byte has come.
+Frame peek(std::string_view bytes);
+// The same, cut off the front of `buffer` when it is whole.
 Frame parse(std::string& buffer);
 std::string dump(std::string_view payload);
 

@@ -18,6 +18,7 @@ std::vector<Handler> builtin_handlers() {
 
 Debugger::Debugger(DebuggerConfig config)
     : config_(std::move(config)),
+      lua_(config_.evaluation),
       session_(config_.session, IOStream(config_.iostream)),
       handlers_(builtin_handlers()) {
   for (const Handler& handler : handlers_) {

@@ -25,6 +25,8 @@ struct DebuggerConfig {
   SessionConfig session;
   // Pause as soon as the call that started the debugger returns.
   bool pause_on_start = false;
+  // What one condition, watch or console input may spend.
+  EvaluationLimits evaluation;
 };
 
 struct Handler {

@@ -9,6 +9,7 @@
 #include "devtools/vesper/debugvm/rdaux/common.hpp"
 #include "devtools/vesper/debugvm/session.hpp"
 #include "devtools/vesper/debugvm/steps.hpp"
+#include "devtools/vesper/utils/limits.hpp"
 #include "devtools/vesper/utils/mirage.hpp"
 #include "devtools/vesper/utils/tabson.hpp"
 #include "platform/value/table.hpp"
@@ -45,14 +46,19 @@ std::string_view console_kind(std::string_view name) {
   return name;
 }
 
+// The debugger's own work that evaluated code calls is not held to the evaluation's memory: a
+// memory error would unwind it half-way.
 int injected_print(lua_State* state) {
   Sandbox& sandbox = sandbox_of(state);
+  const limits::Uncapped uncapped(state);
   sandbox.send_console(print_kind(sandbox.session()), 1);
   return 0;
 }
 
 int console_call(lua_State* state) {
-  sandbox_of(state).send_console(lua_tostring(state, lua_upvalueindex(2)), 1);
+  Sandbox& sandbox = sandbox_of(state);
+  const limits::Uncapped uncapped(state);
+  sandbox.send_console(lua_tostring(state, lua_upvalueindex(2)), 1);
   return 0;
 }
 
@@ -215,20 +221,19 @@ Evaluation Sandbox::eval(std::string_view code, int level) {
   }
   const int top = lua_gettop(state_);
   const std::string statement = spelled_for_lua(code);
-  if (luaL_loadbufferx(state_, statement.data(), statement.size(), chunk_name.data(), "t") !=
-      LUA_OK) {
+  if (limits::load(state_, statement, chunk_name.data(), "t") != LUA_OK) {
     // An expression is not a statement: its value is what the evaluation gives.
     LuaValue statement_error = LuaValue::pop(state_);
     const std::string expression = "return " + statement;
-    if (luaL_loadbufferx(state_, expression.data(), expression.size(), chunk_name.data(), "t") !=
-        LUA_OK) {
+    if (limits::load(state_, expression, chunk_name.data(), "t") != LUA_OK) {
       lua_settop(state_, top);
       return {.ok = false, .value = std::move(statement_error)};
     }
   }
   push_env(level);
   if (!lua_setupvalue(state_, -2, 1)) lua_pop(state_, 1);
-  const bool ok = lua_pcall(state_, 0, 1, 0) == LUA_OK;
+  // Within the limits: code from the frontend may loop, or ask for all the memory there is.
+  const bool ok = limits::pcall(state_, 0, 1) == LUA_OK;
   Evaluation evaluation{.ok = ok, .value = LuaValue::pop(state_)};
   lua_settop(state_, top);
   return evaluation;

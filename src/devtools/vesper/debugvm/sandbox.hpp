@@ -4,8 +4,9 @@
 // (later ones shadowing earlier ones), and `_VESPER`, which always reaches the debugger's own.
 //
 // Code reads copies: an assignment changes the copy, never the game, and nothing in the
-// environment loads code or reaches files. A sandbox serves one event; its environments are built
-// once per level.
+// environment loads code or reaches files. Code that would run on for good or take too much
+// memory is stopped by the script state's limits, and its evaluation fails with the reason. A
+// sandbox serves one event; its environments are built once per level.
 #pragma once
 
 #include <map>

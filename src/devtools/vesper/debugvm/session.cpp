@@ -1,5 +1,7 @@
 #include "devtools/vesper/debugvm/session.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "devtools/vesper/common/wire.hpp"
@@ -90,27 +92,41 @@ Outcome Session::heartbeat() { return modem_.send(operation::heartbeat); }
 
 Outcome Session::message(const Value& record) { return modem_.send(operation::message, record); }
 
-Outcome Session::sync(double timeout) { return modem_.recv(timeout); }
+Outcome Session::sync(double timeout) {
+  Outcome read = modem_.recv(timeout);
+  // Waited for here, where no command is being applied, so that the waits never nest.
+  if (state_ == STATE_HANDSHAKING || state_ == STATE_PREPARING) await_ready();
+  return read;
+}
 
-void Session::wait_while(State waiting) {
-  // A failed read disconnects the channel, which ends the wait by leaving the state.
-  while (state_ == waiting) modem_.recv(wait_step);
+void Session::await_ready() {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                         std::chrono::duration<double>(std::max(config_.handshake_timeout, 0.0)));
+  // A "handshaked" only moves the state on; this one loop waits, however many of them come. A
+  // failed read disconnects the channel, which ends the wait by leaving the states.
+  while (state_ == STATE_HANDSHAKING || state_ == STATE_PREPARING) {
+    const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
+    if (left <= 0) return stop();
+    modem_.recv(std::min(wait_step, left));
+  }
 }
 
 void Session::on_connect() {
   state_ = STATE_HANDSHAKING;
   modem_.send(operation::handshake, address());
-  wait_while(STATE_HANDSHAKING);
+  await_ready();
 }
 
 void Session::on_command(const Value& command) {
   const Table& list = *command.as_table();
   const std::string& name = list.raw_get(1).as_text();
   if (name == operation::handshaked) {
-    // This runs inside the handshake's wait, which therefore ends when this one does.
+    // The wait for the breakpoints is the handshake's own, or the one that follows the read that
+    // brought this in.
     state_ = STATE_PREPARING;
     message(Message{.method = std::string(method::sessionPrepare)}.to_value());
-    wait_while(STATE_PREPARING);
   } else if (name == operation::message) {
     if (const std::optional<Message> message = Message::from_value(list.raw_get(2))) {
       apply(*message);
@@ -122,9 +138,13 @@ void Session::apply(const Message& message) {
   const std::string& name = message.method;
   const Value& params = message.params;
   if (name == request::prepareInfo) {
-    if (!params.is_table()) return;
-    std::optional<ValueList> blackboxes = records(params["blackboxes"]);
-    std::optional<ValueList> breakpoints = records(params["breakpoints"]);
+    // A list that is left out is an empty one: the frontend has none of that kind.
+    const auto list = [&](std::string_view key) -> std::optional<ValueList> {
+      const Value value = params.is_table() ? params[key] : Value();
+      return value.is_nothing() ? std::optional(ValueList{}) : records(value);
+    };
+    std::optional<ValueList> blackboxes = list("blackboxes");
+    std::optional<ValueList> breakpoints = list("breakpoints");
     if (!blackboxes || !breakpoints) return;
     behavior_.set_skip_blackboxes(*blackboxes);
     behavior_.set_pause_breakpoints(*breakpoints);

@@ -3,7 +3,9 @@
 // frontend sends to the behaviour and sends the debugger's own messages out.
 //
 // It runs in the game's thread and its waits hold the game up: the handshake and the preparation
-// wait for as long as the frontend stays connected without answering, a tenth of a second per read.
+// wait, a tenth of a second per read, until the frontend has sent its breakpoints, or has closed,
+// or has let the session's `handshake_timeout` pass; then the session gives up on it, closes the
+// connection and lets the game go on.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,8 @@ struct SessionConfig {
   std::string id;
   // Sent with the handshake, in the address.
   std::map<std::string, Value> args;
+  // The longest, in seconds, that the handshake and the preparation may hold the game.
+  double handshake_timeout = 10;
 };
 
 // Every pair as key, "=" and value, joined by "&". Nothing is escaped: the frontend reads the
@@ -53,9 +57,10 @@ class Session {
   bool is_ready() const { return state_ == STATE_READY; }
   State state() const { return state_; }
 
-  // Only from STATE_INIT. Returns once the session is ready, or the connection has dropped, or it
-  // did not open; in that last case the session stays STATE_CONNECTING, and only restart(), or
-  // stop() and start(), tries again.
+  // Only from STATE_INIT. Returns once the session is ready, or the connection has dropped, or the
+  // frontend has not made it ready in time (the session is then stopped), or it did not open; in
+  // that last case the session stays STATE_CONNECTING, and only restart(), or stop() and start(),
+  // tries again.
   void start();
   void stop();
   // Drops the connection, if any, and connects afresh, whatever the state.
@@ -64,7 +69,8 @@ class Session {
   // Both fail quietly while disconnected.
   Outcome heartbeat();
   Outcome message(const Value& record);
-  // Reads once, waiting up to `timeout` seconds, and applies whatever has come.
+  // Reads once, waiting up to `timeout` seconds, and applies whatever has come. A frontend that
+  // has begun the handshake again is then waited for, as at the start.
   Outcome sync(double timeout = 0);
 
   // "/session/", the id, "?" and the args.
@@ -81,8 +87,9 @@ class Session {
   void on_connect();
   void on_command(const Value& command);
   void apply(const Message& message);
-  // Reads, a tenth of a second at a time, while the state stays `waiting`.
-  void wait_while(State waiting);
+  // Reads, a tenth of a second at a time, while the session handshakes or prepares, and stops it
+  // once the handshake's time is over.
+  void await_ready();
 
   SessionConfig config_;
   Modem modem_;

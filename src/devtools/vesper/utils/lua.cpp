@@ -1,5 +1,6 @@
 #include "devtools/vesper/utils/lua.hpp"
 
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -7,9 +8,22 @@
 #include <lua.hpp>
 
 namespace lanchuan::vesper {
+namespace {
 
-LuaState::LuaState() : state_(luaL_newstate()) {
+// An error outside any protected call: the interpreter aborts once this returns.
+int panic(lua_State* state) {
+  const char* message = lua_tostring(state, -1);
+  std::fprintf(stderr, "the debugger's script state failed: %s\n", message ? message : "?");
+  return 0;
+}
+
+}  // namespace
+
+LuaState::LuaState(EvaluationLimits bounds)
+    : budget_(std::make_unique<Budget>(Budget{.limits = bounds})),
+      state_(lua_newstate(limits::allocate, budget_.get())) {
   if (!state_) throw std::bad_alloc();
+  lua_atpanic(state_, panic);
   static constexpr luaL_Reg libraries[] = {
       {LUA_GNAME, luaopen_base},        {LUA_MATHLIBNAME, luaopen_math},
       {LUA_STRLIBNAME, luaopen_string}, {LUA_TABLIBNAME, luaopen_table},
@@ -26,6 +40,7 @@ LuaState::LuaState() : state_(luaL_newstate()) {
   lua_pushliteral(state_, "string");
   lua_setfield(state_, -2, "__metatable");
   lua_pop(state_, 2);
+  limits::install(state_);
 }
 
 LuaState::~LuaState() { lua_close(state_); }

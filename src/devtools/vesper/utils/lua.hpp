@@ -3,10 +3,14 @@
 //
 // The state is opened with only the libraries that evaluated code may see part of: the basic
 // functions, mathematics, text, tables, UTF-8 and the operating system's (of which the sandbox
-// keeps the clock and time functions). Nothing that loads code, modules or files is opened.
+// keeps the clock and time functions). Nothing that loads code, modules or files is opened. What
+// evaluated code may spend in it is bounded by its limits (see limits.hpp).
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "devtools/vesper/utils/limits.hpp"
 
 struct lua_State;
 
@@ -14,7 +18,7 @@ namespace lanchuan::vesper {
 
 class LuaState {
  public:
-  LuaState();
+  explicit LuaState(EvaluationLimits limits = {});
   LuaState(const LuaState&) = delete;
   LuaState& operator=(const LuaState&) = delete;
   ~LuaState();
@@ -22,6 +26,8 @@ class LuaState {
   lua_State* get() const { return state_; }
 
  private:
+  // Before the state, which counts its memory in it until it is closed.
+  std::unique_ptr<Budget> budget_;
   lua_State* state_;
 };
 
