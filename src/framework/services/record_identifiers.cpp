@@ -23,6 +23,24 @@ Open opened(const TableRef& table) {
   return {table, {table->fields().begin(), table->fields().end()}};
 }
 
+// Depth first from the root, with a list for a stack. `step` is given each field whose value is a
+// table, with the table that holds it, and answers the table to work through next, if any.
+template <class Step>
+void walk_tables(const TableRef& root, Step step) {
+  std::vector<Open> open{opened(root)};
+  while (!open.empty()) {
+    Open& top = open.back();
+    if (top.next == top.fields.size()) {
+      open.pop_back();
+      continue;
+    }
+    const TableRef holder = top.table;
+    const auto [key, value] = top.fields[top.next++];
+    if (!value.is_table()) continue;
+    if (const TableRef inner = step(holder, key, value.as_table())) open.push_back(opened(inner));
+  }
+}
+
 // Nothing for a plain table that stands for itself, once worked through.
 std::optional<Value> stand_in_for(const TableRef& table, const TableRef& cache) {
   if (cache->holds(table)) return cache->raw_get(table);
@@ -48,49 +66,30 @@ Value record_named(const Value& identifier) {
 
 void Obj2ID(const TableRef& table, const TableRef& cache) {
   if (cache->holds(table)) return;
-  std::vector<Open> open;
   const auto enter = [&](const TableRef& plain) {
     plain->set_behaviour(nullptr);
     cache->raw_set(plain, plain);
-    open.push_back(opened(plain));
+    return plain;
   };
-  enter(table);
-  while (!open.empty()) {
-    Open& top = open.back();
-    if (top.next == top.fields.size()) {
-      open.pop_back();
-      continue;
-    }
-    const TableRef holder = top.table;
-    const auto [key, value] = top.fields[top.next++];
-    if (!value.is_table()) continue;
-    if (const std::optional<Value> stand_in = stand_in_for(value.as_table(), cache)) {
+  walk_tables(enter(table), [&](const TableRef& holder, const Value& key, const TableRef& inner) {
+    if (const std::optional<Value> stand_in = stand_in_for(inner, cache)) {
       holder->raw_set(key, *stand_in);
-    } else {
-      enter(value.as_table());
+      return TableRef();
     }
-  }
+    return enter(inner);
+  });
 }
 
 // Obj2ID keeps the cycles among plain tables, so the way back must know where it has been.
 void ID2Obj(const TableRef& table) {
   std::set<TableRef> visited{table};
-  std::vector<Open> open{opened(table)};
-  while (!open.empty()) {
-    Open& top = open.back();
-    if (top.next == top.fields.size()) {
-      open.pop_back();
-      continue;
-    }
-    const TableRef holder = top.table;
-    const auto [key, value] = top.fields[top.next++];
-    if (!value.is_table()) continue;
-    if (const Value identifier = value["i_d"]; identifier.is_true()) {
+  walk_tables(table, [&](const TableRef& holder, const Value& key, const TableRef& inner) {
+    if (const Value identifier = inner->get("i_d"); identifier.is_true()) {
       holder->raw_set(key, record_named(identifier));
-    } else if (visited.insert(value.as_table()).second) {
-      open.push_back(opened(value.as_table()));
+      return TableRef();
     }
-  }
+    return visited.insert(inner).second ? inner : TableRef();
+  });
 }
 
 }  // namespace lanchuan::GF
