@@ -30,8 +30,8 @@ std::string frame(unsigned char first, std::string_view payload) {
   if (payload.size() < 126) {
     bytes += static_cast<char>(payload.size());
   } else {
-    bytes += {'\x7e', static_cast<char>(payload.size() >> 8),
-              static_cast<char>(payload.size() & 0xff)};
+    bytes +=
+        {'\x7e', static_cast<char>(payload.size() >> 8), static_cast<char>(payload.size() & 0xff)};
   }
   return bytes + std::string(payload);
 }
