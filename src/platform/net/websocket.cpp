@@ -249,7 +249,9 @@ class Meter {
     // Each frame takes two bytes at least, so no more frames can begin than this allows.
     const std::size_t frames_left = count_.frames_left();
     const std::size_t rest = count_.rest_of_frame();
-    if (frames_left < allowed / 2) allowed = std::min(allowed, rest + 2 * frames_left);
+    if (frames_left < allowed / 2 && rest < allowed) {
+      allowed = std::min(allowed, rest + 2 * frames_left);
+    }
     return allowed;
   }
 
