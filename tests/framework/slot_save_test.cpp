@@ -24,30 +24,16 @@
 #include "platform/value/persist.hpp"
 #include "support/framework_rig.hpp"
 #include "support/sample_tables.hpp"
+#include "support/slot_host.hpp"
 
 namespace lanchuan {
 namespace {
 
 constexpr std::int64_t script = 0x103C0001;
 
-// A small host game: its records are the sample tables, and the items outlive a playthrough.
-class SlotSaves : public testing::Test, protected FrameworkRig {
+class SlotSaves : public testing::Test, protected FrameworkRig, protected SlotHost {
  protected:
-  SlotSaves() {
-    sample::add_tables();
-    GF::save_host() = {
-        .static_config =
-            [] {
-              return make_record({{"Version", 3}, {"week_ver", 2}, {"save_o_listp", "o_item"}});
-            },
-        .gameMode = [this] { return game_mode; },
-        .req_save = [this](std::string_view bytes) { uploads.emplace_back(bytes); },
-    };
-    GF::api().add("upgrade", [this](Args given) { return upgrades.push_back(given[0]), Value(); });
-    GF::act().add("update_等待所有动画结束", [](Args) { return Value(); });
-    GF::Init_GlobalConfig();
-    GF::NewSave(script, 2);
-  }
+  SlotSaves() { install(script, 2); }
 
   static std::vector<std::string> names(std::int64_t slot = 2) {
     std::vector<std::string> listed;
@@ -74,10 +60,6 @@ class SlotSaves : public testing::Test, protected FrameworkRig {
     for (const EventRef& event : GF::srED().queue()) queued.push_back(event->name);
     return queued;
   }
-
-  Value game_mode;
-  std::vector<std::string> uploads;
-  ValueList upgrades;
 };
 
 TEST_F(SlotSaves, GenerationsRotateOldestFirstAndEachIsVerified) {
