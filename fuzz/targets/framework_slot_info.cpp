@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::set<std::string> distinct(before.begin(), before.end());
   if (distinct.size() != before.size() || before.size() > most_generations)
     fail("the info lists a name twice or more than ten");
-  if (!std::ranges::all_of(before, [&](const std::string& name) { return has_its_file(rig, name); }))
+  if (!std::ranges::all_of(before,
+                           [&](const std::string& name) { return has_its_file(rig, name); }))
     fail("the info lists a generation whose file is missing");
 
   GF::QueryName(sample::game).set("回合", 77);
