@@ -17,6 +17,11 @@
 namespace lanchuan::vesper {
 namespace {
 
+// What one description sent to the frontend may hold: a value that evaluated code made, or an
+// error it raised, can be as large as the evaluation's memory allows, and its description many
+// times larger, since a text held in many places is written out in each.
+constexpr tabson::Options description_bounds{.max_bytes = 1 << 20, .max_items = 10'000};
+
 // Errors then read [string "eval"]:1:, which the frontend knows as its own input.
 constexpr std::string_view chunk_name = "eval";
 
@@ -49,6 +54,7 @@ std::string_view console_kind(std::string_view name) {
 // The debugger's own work that evaluated code calls is not held to the evaluation's memory: a
 // memory error would unwind it half-way.
 int injected_print(lua_State* state) {
+  limits::check(state);
   Sandbox& sandbox = sandbox_of(state);
   const limits::Uncapped uncapped(state);
   sandbox.send_console(print_kind(sandbox.session()), 1);
@@ -56,6 +62,7 @@ int injected_print(lua_State* state) {
 }
 
 int console_call(lua_State* state) {
+  limits::check(state);
   Sandbox& sandbox = sandbox_of(state);
   const limits::Uncapped uncapped(state);
   sandbox.send_console(lua_tostring(state, lua_upvalueindex(2)), 1);
@@ -164,10 +171,13 @@ std::string spelled_for_lua(std::string_view code) {
 }
 
 Value describe_evaluated(const LuaValue& value) {
-  return marked(tabson::dump(value), rdaux::is_host_copy(value) ? "host" : "sandbox");
+  return marked(tabson::dump(value, description_bounds),
+                rdaux::is_host_copy(value) ? "host" : "sandbox");
 }
 
-Value describe_host(const LuaValue& value) { return marked(tabson::dump(value), "host"); }
+Value describe_host(const LuaValue& value) {
+  return marked(tabson::dump(value, description_bounds), "host");
+}
 
 Sandbox::Sandbox(const Step& step, Session& session, Environ& environ)
     : step_(step), session_(session), environ_(environ), state_(environ.lua()) {
@@ -220,6 +230,8 @@ Evaluation Sandbox::eval(std::string_view code, int level) {
     return {.ok = true, .value = LuaValue::pop(state_)};
   }
   const int top = lua_gettop(state_);
+  // One budget for the compiling and the running, whichever form compiles.
+  const limits::Evaluating evaluating(state_);
   const std::string statement = spelled_for_lua(code);
   if (limits::load(state_, statement, chunk_name.data(), "t") != LUA_OK) {
     // An expression is not a statement: its value is what the evaluation gives.

@@ -7,8 +7,14 @@
 //              `line_end`), a thread's `status`, a userdata's `behaviour` node, a table's `items`
 //              ({key, value} nodes, in raw order) and `behaviour` node
 //   description {root, refs (identity -> reference), count, option}; the caller adds `vmtype`
+//
+// With a bound on bytes, the texts described beyond it are cut: the node's arg is the part that
+// fits followed by a mark, and its `cut` is the text's whole length in bytes. With a bound on
+// items, a table's entries beyond it are left out: its record's `cut` is how many, and a last
+// item, of the key "…", says so in its value.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "devtools/vesper/utils/lua.hpp"
@@ -19,6 +25,10 @@ namespace lanchuan::vesper::tabson {
 struct Options {
   std::optional<int> max_depth;
   std::optional<int> max_count;
+  // Bytes of text in all: literal texts, keys and function sources.
+  std::optional<std::size_t> max_bytes;
+  // Table entries in all.
+  std::optional<std::size_t> max_items;
 };
 
 // Describes the value; without limits every reference reached is described once.
