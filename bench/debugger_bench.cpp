@@ -37,15 +37,16 @@ constexpr Case cases[] = {
     {"upper", "local s = ('x'):rep(1e7) for i = 1, 1e9 do s:upper() end"},
     {"gsub", "local s = ('x'):rep(1e6) for i = 1, 1e9 do s:gsub('x', 'y') end"},
     {"print", "local t = {} for i = 1, 1e5 do t[i] = i end for i = 1, 1e9 do print(t) end"},
-    {"describe", "local s = ('x'):rep(1 << 20) local t = {} for i = 1, 2000 do t[i] = s end return t"},
-    {"describe_error",
-     "local t = {} for i = 1, 2e6 do t[i] = i end error(t)"},
+    {"describe",
+     "local s = ('x'):rep(1 << 20) local t = {} for i = 1, 2000 do t[i] = s end return t"},
+    {"describe_error", "local t = {} for i = 1, 2e6 do t[i] = i end error(t)"},
     // Each key is reachable only through the value of the one before it in the chain, and the
     // chain goes to and fro across the table's order, so that the collector, which goes over the
     // table forwards and backwards in turn, settles one link for each pass over the whole table.
     // The allocation refused at the end, of a text of its own, forces a full collection.
     {"weak_chain",
-     "local weak = setmetatable({}, {__mode = 'k'}) local keys = {} for i = 1, 65536 do keys[i] = {} weak[keys[i]] = true end "
+     "local weak = setmetatable({}, {__mode = 'k'}) local keys = {} for i = 1, 65536 do keys[i] = "
+     "{} weak[keys[i]] = true end "
      "local order = {} for k in pairs(weak) do order[#order + 1] = k end "
      "local chain, low, high = {}, 1, #order "
      "while low <= high do chain[#chain + 1] = order[low] low = low + 1 "
@@ -54,7 +55,8 @@ constexpr Case cases[] = {
      "local root = chain[1] keys, order, chain = nil, nil, nil "
      "local s = ('x'):rep(1 << 20) while true do s = s .. s end"},
     {"weak_chain_set_later",
-     "local mt = {} local weak = setmetatable({}, mt) mt.__mode = 'k' local keys = {} for i = 1, 65536 do keys[i] = {} weak[keys[i]] = true end "
+     "local mt = {} local weak = setmetatable({}, mt) mt.__mode = 'k' local keys = {} for i = 1, "
+     "65536 do keys[i] = {} weak[keys[i]] = true end "
      "local order = {} for k in pairs(weak) do order[#order + 1] = k end "
      "local chain, low, high = {}, 1, #order "
      "while low <= high do chain[#chain + 1] = order[low] low = low + 1 "
@@ -81,8 +83,8 @@ void one_evaluation(benchmark::State& state) {
     const Value root = described["root"];
     std::string ended = root["arg"].is_text() ? root["arg"].as_text() : root["tag"].as_text();
     state.SetLabel(fmt::format("{}: {}", evaluated.name, ended.substr(0, 70)));
-    held_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
-                  .count();
+    held_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
   }
   state.counters["held_ms"] = held_ms;
 }
