@@ -1,7 +1,8 @@
 // How long one evaluation typed into the debugger's console holds the game's frame, with the
 // limits that the game runs with: runaways of library calls in a loop, a value too large to
-// describe whole, and a collection over a chain of weak keys. Each case is one evaluation and its
-// answer's description; `held_ms` is that time.
+// describe whole, collections forced over and over, and one over a chain of weak keys. Each case
+// is one evaluation and its answer's description; `held_ms` is that time, and the label says how
+// the evaluation ended.
 
 #include <chrono>
 #include <string_view>
@@ -36,6 +37,12 @@ constexpr Case cases[] = {
     {"rep", "for i = 1, 1e9 do string.rep('x', 1e7) end"},
     {"upper", "local s = ('x'):rep(1e7) for i = 1, 1e9 do s:upper() end"},
     {"gsub", "local s = ('x'):rep(1e6) for i = 1, 1e9 do s:gsub('x', 'y') end"},
+    // Each refused allocation is followed by a full collection, here of some sixty thousand
+    // tables.
+    {"collections",
+     "local t = {} for i = 1, 6e4 do t[i] = {} end "
+     "while true do pcall(function() local s = ('x'):rep(1 << 20) while true do s = s .. s end "
+     "end) end"},
     {"print", "local t = {} for i = 1, 1e5 do t[i] = i end for i = 1, 1e9 do print(t) end"},
     {"describe",
      "local s = ('x'):rep(1 << 20) local t = {} for i = 1, 2000 do t[i] = s end return t"},

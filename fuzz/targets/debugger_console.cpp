@@ -38,10 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Step step;
   Sandbox sandbox(step, session, environ);
   const Evaluation evaluation = sandbox.eval(line, 1);
-  const Value reply = make_record({{"method", "repl"},
-                                   {"params", make_record({{"value", describe_evaluated(
-                                                                         evaluation.value)},
-                                                           {"error", !evaluation.ok}})}});
+  const Value reply =
+      make_record({{"method", "repl"},
+                   {"params", make_record({{"value", describe_evaluated(evaluation.value)},
+                                           {"error", !evaluation.ok}})}});
   const std::string payload = encode_command(operation::message, reply);
   if (payload.size() > max_payload) {
     std::fprintf(stderr, "a reply of %zu bytes is more than a frame carries\n", payload.size());

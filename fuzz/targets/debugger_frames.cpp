@@ -84,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Value& query : *queue) {
       if (queries++ >= most_queries) break;
       const Evaluation evaluation = sandbox.eval(text_of(query["code"]), 1);
-      session.frontend().repl(query["code"], describe_evaluated(evaluation.value),
-                              !evaluation.ok, query["parrot"]);
+      session.frontend().repl(query["code"], describe_evaluated(evaluation.value), !evaluation.ok,
+                              query["parrot"]);
     }
   }
   for (const Breakpoint& breakpoint : behavior.pause_breakpoints) {

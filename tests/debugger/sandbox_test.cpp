@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include "devtools/vesper/debugvm/handlers.hpp"
 #include "devtools/vesper/debugvm/session.hpp"
 #include "platform/value/json.hpp"
 #include "platform/value/table.hpp"
@@ -174,6 +175,47 @@ TEST_F(Evaluating, ADescriptionIsBoundedAndSaysWhatItLeftOut) {
       EXPECT_EQ(items.as_table()->elements().back()["key"]["arg"], Value("…")) << row.code;
     }
   }
+}
+
+// The arguments of one print share one description's bounds: fifty thousand of them are ten
+// thousand and a note, and three long texts are one text's worth.
+TEST_F(Evaluating, ValuesSentTogetherShareOneBound) {
+  lua_State* state = lua.get();
+  std::vector<LuaValue> many;
+  for (int i = 0; i < 50'000; ++i) {
+    lua_pushinteger(state, i);
+    many.push_back(LuaValue::pop(state));
+  }
+  const Value described = describe_evaluated_values(many);
+  ASSERT_EQ(described.as_table()->raw_length(), 10'001);
+  EXPECT_EQ(described[10'001]["root"]["arg"], Value("…(40000 more values left out)"));
+
+  const LuaValue text = sandbox.eval("return ('x'):rep(1 << 20)", 1).value;
+  const Value texts = describe_host_values({text, text, text});
+  EXPECT_LT(to_json(texts).size(), std::size_t{3} << 20);
+  EXPECT_FALSE(texts[1]["root"]["cut"].is_integer());
+  EXPECT_TRUE(texts[3]["root"]["cut"].is_integer());
+}
+
+// A frontend that queues many queries at once has them answered a turn at a time, each turn
+// taking one evaluation's time, in the order it sent them.
+TEST_F(Evaluating, AQueueOfQueriesIsAnsweredATurnAtATime) {
+  LuaState timed{{.instructions = 1'000'000'000'000, .time = 20ms}};
+  Environ timed_environ{timed.get()};
+  Sandbox timed_sandbox{step, session, timed_environ};
+  ValueList queue;
+  for (int i = 0; i < 5; ++i) {
+    queue.push_back(make_record({{"code", "while true do end"}, {"parrot", i}}));
+  }
+  std::vector<std::int64_t> answered;
+  for (std::size_t turn = 1; !queue.empty() && turn <= 5; ++turn) {
+    answer_in_time(timed_environ, queue, [&](const Value& query) {
+      timed_sandbox.eval(query["code"].as_text(), 1);
+      answered.push_back(query["parrot"].as_integer());
+    });
+    EXPECT_EQ(answered.size(), turn);
+  }
+  EXPECT_EQ(answered, (std::vector<std::int64_t>{0, 1, 2, 3, 4}));
 }
 
 // Within the limits the same functions work as ever. (A call alone is a statement, which gives

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include <fmt/format.h>
 #include <lua.hpp>
 
 #include "devtools/vesper/debugvm/rdaux/common.hpp"
@@ -95,6 +96,29 @@ Value marked(Value description, std::string_view vmtype) {
   return description;
 }
 
+tabson::Allowance whole_allowance() {
+  return {.bytes = *description_bounds.max_bytes, .items = *description_bounds.max_items};
+}
+
+// The values, each marked by `vmtype_of`, drawing on one allowance.
+template <typename VmType>
+Value describe_values(const std::vector<LuaValue>& values, VmType vmtype_of) {
+  const TableRef list = make_list();
+  tabson::Allowance allowance = whole_allowance();
+  for (std::size_t index = 0; index < values.size(); ++index) {
+    if (allowance.items == 0) {
+      const std::string note = fmt::format("…({} more values left out)", values.size() - index);
+      list->append(marked(tabson::note(note, description_bounds), "sandbox"));
+      break;
+    }
+    // Each value is an entry of the list, however small.
+    --allowance.items;
+    const LuaValue& value = values[index];
+    list->append(marked(tabson::dump(value, description_bounds, allowance), vmtype_of(value)));
+  }
+  return list;
+}
+
 bool starts_name(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
 bool continues_name(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; }
 
@@ -179,6 +203,16 @@ Value describe_host(const LuaValue& value) {
   return marked(tabson::dump(value, description_bounds), "host");
 }
 
+Value describe_host_values(const std::vector<LuaValue>& values) {
+  return describe_values(values, [](const LuaValue&) { return std::string_view("host"); });
+}
+
+Value describe_evaluated_values(const std::vector<LuaValue>& values) {
+  return describe_values(values, [](const LuaValue& value) {
+    return std::string_view(rdaux::is_host_copy(value) ? "host" : "sandbox");
+  });
+}
+
 Sandbox::Sandbox(const Step& step, Session& session, Environ& environ)
     : step_(step), session_(session), environ_(environ), state_(environ.lua()) {
   auto* handle = static_cast<Handle*>(lua_newuserdatauv(state_, sizeof(Handle), 0));
@@ -252,14 +286,14 @@ Evaluation Sandbox::eval(std::string_view code, int level) {
 }
 
 void Sandbox::send_console(std::string_view type, int first_argument) {
-  const TableRef values = make_list();
-  const int top = lua_gettop(state_);
-  for (int index = first_argument; index <= top; ++index) {
-    values->append(describe_evaluated(LuaValue::at(state_, index)));
+  std::vector<LuaValue> values;
+  for (int index = first_argument; index <= lua_gettop(state_); ++index) {
+    values.push_back(LuaValue::at(state_, index));
   }
   std::vector<StackEntry> stacks = environ_.get_stacks();
   stacks.erase(stacks.begin(), stacks.begin() + std::min<std::size_t>(stack_offset, stacks.size()));
-  session_.frontend().consoleApi(values, type, rdaux::stacks_value(stacks));
+  session_.frontend().consoleApi(describe_evaluated_values(values), type,
+                                 rdaux::stacks_value(stacks));
 }
 
 }  // namespace lanchuan::vesper

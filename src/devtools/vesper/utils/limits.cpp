@@ -434,6 +434,8 @@ Evaluating::Evaluating(lua_State* state) : budget_(budget_of(state)) {
 
 Evaluating::~Evaluating() {
   if (!budget_) return;
+  // A budget spent while compiling set the hook, which nothing would take off.
+  lua_sethook(budget_->thread, nullptr, 0, 0);
   budget_->running = false;
   budget_->thread = nullptr;
 }
@@ -473,6 +475,11 @@ int pcall(lua_State* state, int arguments, int results) {
     status = LUA_ERRRUN;
   }
   return status;
+}
+
+std::chrono::milliseconds time_limit(lua_State* state) {
+  const Budget* budget = budget_of(state);
+  return budget ? budget->limits.time : std::chrono::milliseconds::max();
 }
 
 void check(lua_State* state) {

@@ -89,6 +89,9 @@ class Evaluating {
 int load(lua_State* state, std::string_view code, const char* name, const char* mode);
 int pcall(lua_State* state, int arguments, int results);
 
+// The time that one evaluation in the state may take.
+std::chrono::milliseconds time_limit(lua_State* state);
+
 // For the debugger's own functions that evaluated code calls: raises the budget's error if the
 // evaluation is past its deadline. Call it before making any object with a destructor.
 void check(lua_State* state);

@@ -66,11 +66,13 @@ std::string_view status_of(lua_State* state, lua_State* thread) {
 // script state's; the order in which references are met stays that of a depth-first walk.
 class Describer {
  public:
-  Describer(lua_State* state, const Options& options)
+  Describer(lua_State* state, const Options& options, const Allowance& allowance)
       : state_(state),
         options_(options),
-        bytes_left_(options.max_bytes.value_or(SIZE_MAX)),
-        items_left_(options.max_items.value_or(SIZE_MAX)) {}
+        bytes_left_(allowance.bytes),
+        items_left_(allowance.items) {}
+
+  Allowance left() const { return {.bytes = bytes_left_, .items = items_left_}; }
 
   Value describe(const LuaValue& value) {
     value.push(state_);
@@ -227,9 +229,22 @@ class Describer {
 }  // namespace
 
 Value dump(const LuaValue& value, const Options& options) {
+  Allowance allowance{.bytes = options.max_bytes.value_or(SIZE_MAX),
+                      .items = options.max_items.value_or(SIZE_MAX)};
+  return dump(value, options, allowance);
+}
+
+Value dump(const LuaValue& value, const Options& options, Allowance& allowance) {
   // A default handle belongs to no state and holds nil.
   if (!value.state()) return description(make_node("literal"), Table::make(), 0, options);
-  return Describer(value.state(), options).describe(value);
+  Describer describer(value.state(), options, allowance);
+  Value described = describer.describe(value);
+  allowance = describer.left();
+  return described;
+}
+
+Value note(std::string_view text, const Options& options) {
+  return description(make_node("literal", text), Table::make(), 0, options);
 }
 
 }  // namespace lanchuan::vesper::tabson

@@ -15,7 +15,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "devtools/vesper/utils/lua.hpp"
 #include "platform/value/value.hpp"
@@ -31,7 +33,19 @@ struct Options {
   std::optional<std::size_t> max_items;
 };
 
+// What is left of the bounds on bytes and items, for descriptions sent together (the arguments
+// of one print) that share them.
+struct Allowance {
+  std::size_t bytes = SIZE_MAX;
+  std::size_t items = SIZE_MAX;
+};
+
 // Describes the value; without limits every reference reached is described once.
 Value dump(const LuaValue& value, const Options& options = {});
+// The same, drawing on the allowance in place of the options' bounds on bytes and items, and
+// leaving in it what the description did not use.
+Value dump(const LuaValue& value, const Options& options, Allowance& allowance);
+// The description of a literal text that no value holds: a note in place of values left out.
+Value note(std::string_view text, const Options& options = {});
 
 }  // namespace lanchuan::vesper::tabson
