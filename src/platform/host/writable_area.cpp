@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -101,6 +102,16 @@ bool WritableArea::make_folder(const fs::path& name) const {
   std::error_code ignored;
   fs::create_directory(path(name), ignored);
   return folder_exists(name);
+}
+
+std::optional<std::string> WritableArea::why_not_writable(const fs::path& folder) const {
+  struct stat status {};
+  if (::stat(path(folder).c_str(), &status) != 0) return std::strerror(errno);
+  if (!S_ISDIR(status.st_mode)) return std::strerror(ENOTDIR);
+  // By the rights that the game runs with, which may not be its user's.
+  if (::faccessat(AT_FDCWD, path(folder).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+    return std::strerror(errno);
+  return std::nullopt;
 }
 
 bool WritableArea::remove(const fs::path& name) const { return ::unlink(path(name).c_str()) == 0; }
