@@ -17,7 +17,8 @@ int launch(const std::function<void()>& play, const Telling& telling) {
   };
   try {
     // Before the window, which would otherwise open only to close again.
-    if (const std::optional<std::string> advice = Fonts::missing_font_advice()) return fail(*advice);
+    if (const std::optional<std::string> advice = Fonts::missing_font_advice())
+      return fail(*advice);
     play();
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

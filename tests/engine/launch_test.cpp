@@ -19,9 +19,8 @@ using testing::IsEmpty;
 struct Told {
   std::ostringstream errors;
   std::vector<std::string> boxes;
-  Telling telling{errors, [this](std::string_view, std::string_view text) {
-                    boxes.emplace_back(text);
-                  }};
+  Telling telling{errors,
+                  [this](std::string_view, std::string_view text) { boxes.emplace_back(text); }};
 };
 
 // A machine on which Fontconfig finds no font at all.

@@ -105,12 +105,19 @@ bool WritableArea::make_folder(const fs::path& name) const {
 }
 
 std::optional<std::string> WritableArea::why_not_writable(const fs::path& folder) const {
+  // A missing folder is one that could not be made, and the reason lies with the nearest folder
+  // above it that is there.
+  const fs::path wanted = path(folder);
+  fs::path at = wanted;
   struct stat status {};
-  if (::stat(path(folder).c_str(), &status) != 0) return std::strerror(errno);
+  while (::stat(at.c_str(), &status) != 0) {
+    if (errno != ENOENT || at == at.parent_path()) return std::strerror(errno);
+    at = at.parent_path();
+  }
   if (!S_ISDIR(status.st_mode)) return std::strerror(ENOTDIR);
   // By the rights that the game runs with, which may not be its user's.
-  if (::faccessat(AT_FDCWD, path(folder).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-    return std::strerror(errno);
+  if (::faccessat(AT_FDCWD, at.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return std::strerror(errno);
+  if (at != wanted) return std::strerror(ENOENT);
   return std::nullopt;
 }
 
