@@ -241,7 +241,9 @@ TEST(Saving, AFailureIsShownAndLoggedAndKeepsTheFormerSave) {
   std::filesystem::create_directories(slot_path(2) / "in the way");
   game.click("存档").click("存档二");
   EXPECT_THAT(game.text("存档二"), HasSubstr("保存失败"));
-  EXPECT_THAT(game.take_errors(), Contains(HasSubstr("slot 2 was not saved")));
+  EXPECT_THAT(game.take_errors(),
+              Contains(HasSubstr("slot 2 was not saved: " + slot_path(2).string() +
+                                 " cannot be written: Is a directory")));
 
   主角().to_value().as_table()->set("银两", "许多");
   game.click("存档一");

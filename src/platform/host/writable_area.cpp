@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -117,6 +118,23 @@ bool WritableArea::make_folder(const fs::path& name) const {
   std::error_code ignored;
   fs::create_directory(path(name), ignored);
   return folder_exists(name);
+}
+
+std::optional<std::string> WritableArea::why_not_writable(const fs::path& folder) const {
+  // A missing folder is one that could not be made, and the reason lies with the nearest folder
+  // above it that is there.
+  const fs::path wanted = path(folder);
+  fs::path at = wanted;
+  struct stat status {};
+  while (::stat(at.c_str(), &status) != 0) {
+    if (errno != ENOENT || at == at.parent_path()) return std::strerror(errno);
+    at = at.parent_path();
+  }
+  if (!S_ISDIR(status.st_mode)) return std::strerror(ENOTDIR);
+  // By the rights that the game runs with, which may not be its user's.
+  if (::faccessat(AT_FDCWD, at.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return std::strerror(errno);
+  if (at != wanted) return std::strerror(ENOENT);
+  return std::nullopt;
 }
 
 bool WritableArea::remove(const fs::path& name) const { return ::unlink(path(name).c_str()) == 0; }

@@ -26,6 +26,9 @@ class WritableArea {
   bool folder_exists(const std::filesystem::path& name) const;
   // Makes one level; true if the folder exists afterwards.
   bool make_folder(const std::filesystem::path& name) const;
+  // Why no file can be made in the folder, in a few words of the system's, or nothing where one
+  // can. Does not look for room on the disk.
+  std::optional<std::string> why_not_writable(const std::filesystem::path& folder) const;
   // True if there was a file and it is gone.
   bool remove(const std::filesystem::path& name) const;
 
