@@ -273,6 +273,24 @@ TEST_F(GlobalSave, ASlotSummaryMakesOnlyWhatIsMissing) {
   EXPECT_EQ(summaries[std::to_string(script)][1]["等级"], 5);
   EXPECT_EQ(summaries[std::to_string(script)][3]["等级"], 7);
   EXPECT_EQ(summaries["1"][1]["等级"], 1);
+
+  // A list that a file holds as an object (the info's own, once a script has put a name in it)
+  // keeps its records under their numbers, and every save after goes on being written.
+  for (const char* text :
+       {R"({"version": 3, "global": {"存档信息": {"272367617": {"1": {"等级": 5}, "说明": 1}}}})",
+        R"({"version": 3, "global": {"存档信息": [{"1": {"等级": 5}}]}})"}) {
+    ASSERT_TRUE(host.files.write(global_file(), text));
+    ASSERT_TRUE(GF::InitSaveInfo());
+    const Value id = std::string_view(text).find("272367617") == std::string_view::npos
+                         ? Value(1)
+                         : Value(script);
+    GF::SetGlobalSaveInfo(id, 2, "等级", 7);
+    EXPECT_EQ(GF::GlobalSaveRecord(id, 1)->raw_get("等级"), 5) << text;
+    ASSERT_TRUE(GF::SaveGlobalInfo()) << text;
+    ASSERT_TRUE(GF::InitSaveInfo());
+    EXPECT_EQ(GF::GlobalSaveRecord(id, 1)->raw_get("等级"), 5) << text;
+    EXPECT_EQ(GF::GlobalSaveRecord(id, 2)->raw_get("等级"), 7) << text;
+  }
 }
 
 TEST_F(GlobalSave, TheConfigurationKeepsEverySettingAndSurvivesADamagedFile) {

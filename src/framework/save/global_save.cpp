@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -218,8 +219,25 @@ bool refused(const Table& holder, const Value& key, const Value& value, std::siz
   }
 }
 
-// The table under the key, made empty where the holder has none.
+// The key of the other kind that JSON writes alike: "2" for 2, and 2 for "2".
+Value twin_of(const Value& key) {
+  if (key.is_integer()) return std::to_string(key.as_integer());
+  std::int64_t number = 0;
+  const std::string_view text = key.as_text();
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || std::to_string(number) != text)
+    return {};
+  return number;
+}
+
+// The table under the key, made empty where the holder has none. A list read back from a file
+// that held it as an object has its records under texts: they are taken over, since the two keys
+// would be written alike and no write of the file could succeed.
 TableRef made(Table& holder, const Value& key) {
+  if (const Value twin = twin_of(key); !twin.is_nothing()) {
+    if (!holder.raw_get(key).is_table()) holder.raw_set(key, holder.raw_get(twin));
+    holder.raw_set(twin, Value());
+  }
   if (!holder.raw_get(key).is_table()) holder.raw_set(key, Table::make());
   return holder.raw_get(key).as_table();
 }
