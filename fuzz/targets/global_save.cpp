@@ -1,6 +1,8 @@
 // Bytes that claim to be a globalsave.json, read as after a load, then a few values read and set
 // and the info written back. What the framework writes must read again as it was written, and a
 // file that it cannot read must be kept beside, byte for byte, and never written over.
+#include "framework/save/global_save.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -9,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "framework/save/global_save.hpp"
 #include "framework/save/save_host.hpp"
 #include "framework/save/save_paths.hpp"
 #include "support/framework_rig.hpp"
@@ -63,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   GF::ClearGlobalSave();
   if (!GF::InitSaveInfo()) fail("what was written does not read again");
-  if (GF::GetGlobalValue("金元宝") != 150 || GF::GlobalSaveRecord(script, 2)->raw_get("等级") != 9 ||
+  if (GF::GetGlobalValue("金元宝") != 150 ||
+      GF::GlobalSaveRecord(script, 2)->raw_get("等级") != 9 ||
       GF::GlobalSaveRecord("1", 4)->raw_get("等级") != 3)
     fail("what was written reads again otherwise");
   return 0;

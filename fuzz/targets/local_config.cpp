@@ -53,8 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GF::SetConfig("画质", make_list({"高", 2.5}));
 
   GF::Init_GlobalConfig();
-  if (kept_beside(rig.host.files) != kept)
-    fail("the file that the game wrote was set aside");
+  if (kept_beside(rig.host.files) != kept) fail("the file that the game wrote was set aside");
   if (GF::GetConfig("音量") != 80 || GF::GetConfig("画质")[2] != 2.5 ||
       GF::GetConfig("全屏") != before)
     fail("the settings do not read again as they were made");

@@ -199,9 +199,10 @@ TEST_F(GlobalSave, AValueThatJsonCannotHoldIsRefusedWhereItIsSet) {
   cycle->append(cycle);
 
   int refusals = 0;
-  for (const Value& value : ValueList{deep, deep_for_the_file, cycle, std::nan(""), -HUGE_VAL,
-                                      "\xff", make_record({{"\xc3", 1}}), make_record({{true, 1}}),
-                                      make_function([](Args) { return Value(); })}) {
+  for (const Value& value :
+       ValueList{deep, deep_for_the_file, cycle, std::nan(""), -HUGE_VAL, "\xff",
+                 make_record({{"\xc3", 1}}), make_record({{true, 1}}), std::string(2 << 20, 'x'),
+                 make_function([](Args) { return Value(); })}) {
     SCOPED_TRACE(testing::PrintToString(value).substr(0, 40));
     GF::SetConfig("音量", value);
     GF::SetGlobalValue("图鉴完成", value);

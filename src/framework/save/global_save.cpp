@@ -41,6 +41,9 @@ struct GlobalSave {
   Value static_config;
   // Unreadable files that could not be set aside: nothing replaces them until they are read again.
   std::set<std::filesystem::path> held;
+  // The size of globalsave.json when it was last read or written, against which a value set is
+  // measured.
+  std::size_t global_bytes = 0;
 };
 
 GlobalSave& global() { return state<GlobalSave>(); }
@@ -186,23 +189,26 @@ bool write_text(const fs::path& name, const std::string& text) {
   return false;
 }
 
-// A value that cannot be said fails the write like a full disk: the file stays as it was.
-bool write_json(const fs::path& name, const Value& content) {
+// The file's text. A value that cannot be said fails the write like a full disk: it is logged, and
+// the file stays as it was.
+std::optional<std::string> text_for(const fs::path& name, const Value& content) {
   try {
-    return write_text(name, file_text(content));
+    return file_text(content);
   } catch (const ScriptError& error) {
     Log(LogType::ERROR,
         {fmt::format("Error! Cannot write {}: {}", full_path(name).string(), error.what())});
-    return false;
+    return std::nullopt;
   }
 }
 
-void write_config() { std::ignore = write_json(config_file, global().config); }
+void write_config() {
+  if (const auto text = text_for(config_file, global().config))
+    std::ignore = write_text(config_file, *text);
+}
 
 // A value that the file could not hold would fail every later write of it, so it is refused here,
-// where the caller can be told. `outer` counts the tables that hold the holder in the file.
-bool refused(const Table& holder, const Value& key, const Value& value, std::size_t outer,
-             std::string_view file) {
+// where the caller can be told. `outer` counts the tables that hold the holder in globalsave.json.
+bool refused(const Table& holder, const Value& key, const Value& value, std::size_t outer) {
   try {
     for (const auto& [other, ignored] : holder.fields()) {
       if (other != key && other.to_text() == key.to_text())
@@ -210,11 +216,13 @@ bool refused(const Table& holder, const Value& key, const Value& value, std::siz
     }
     Value probe = make_record({{key, value}});
     for (std::size_t level = 0; level < outer; ++level) probe = make_list({probe});
-    std::ignore = to_json(probe);
+    if (to_json(probe).size() + global().global_bytes > most_file_bytes)
+      throw ScriptError(fmt::format("the file would be larger than {} bytes", most_file_bytes));
     return false;
   } catch (const ScriptError& error) {
-    Log(LogType::ERROR, {fmt::format("Error! {} is not set, since {} cannot hold it: {}",
-                                     key.to_text(), file, error.what())});
+    Log(LogType::ERROR,
+        {fmt::format("Error! {} is not set, since globalsave.json cannot hold it: {}",
+                     key.to_text(), error.what())});
     return true;
   }
 }
@@ -244,7 +252,10 @@ TableRef made(Table& holder, const Value& key) {
 
 }  // namespace
 
-void ClearGlobalSave() { global().info = defaults(); }
+void ClearGlobalSave() {
+  global().info = defaults();
+  global().global_bytes = 0;
+}
 
 bool InitSaveInfo() {
   ClearGlobalSave();
@@ -257,12 +268,19 @@ bool InitSaveInfo() {
   for (const auto& [key, value] : file["global"].as_table()->fields()) {
     global().info->raw_set(key, value);
   }
+  std::error_code unknown;
+  global().global_bytes = fs::file_size(full_path(GetSavePath(global_file)), unknown);
+  if (unknown) global().global_bytes = 0;
   return true;
 }
 
 bool SaveGlobalInfo() {
-  return write_json(GetSavePath(global_file),
-                    make_record({{"version", version()}, {"global", global().info}}));
+  const std::filesystem::path file = GetSavePath(global_file);
+  const auto text =
+      text_for(file, make_record({{"version", version()}, {"global", global().info}}));
+  if (!text) return false;
+  global().global_bytes = text->size();
+  return write_text(file, *text);
 }
 
 Value GetGlobalValue(const Value& key) {
@@ -270,7 +288,7 @@ Value GetGlobalValue(const Value& key) {
 }
 
 void SetGlobalValue(const Value& key, Value value) {
-  if (key.is_nothing() || refused(*global().info, key, value, 1, "globalsave.json")) return;
+  if (key.is_nothing() || refused(*global().info, key, value, 1)) return;
   global().info->raw_set(key, std::move(value));
 }
 
@@ -291,7 +309,7 @@ void SetGlobalSaveInfo(const Value& script_id, const Value& slot, const Value& k
   const TableRef record = key.is_nothing() ? nullptr : GlobalSaveRecord(script_id, slot);
   if (!record) return log({"[GFSave]->Error,SetGlobalSaveInfo Error!"});
   // The record lies in the file under the file, "global", the summaries, the script and its list.
-  if (refused(*record, key, value, 5, "globalsave.json")) return;
+  if (refused(*record, key, value, 5)) return;
   record->raw_set(key, std::move(value));
 }
 
