@@ -230,6 +230,7 @@ bool refused(const Table& holder, const Value& key, const Value& value, std::siz
 // The key of the other kind that JSON writes alike: "2" for 2, and 2 for "2".
 Value twin_of(const Value& key) {
   if (key.is_integer()) return std::to_string(key.as_integer());
+  if (!key.is_text()) return {};
   std::int64_t number = 0;
   const std::string_view text = key.as_text();
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
