@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "framework/save/global_save.hpp"
+#include "platform/value/json.hpp"
 #include "support/framework_rig.hpp"
 
 namespace {
@@ -48,14 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!rig.host.files.file_exists(config_file)) fail("the start left no config.json");
 
   std::ignore = GF::GetConfig("音量").to_text();
-  const Value before = GF::GetConfig("全屏");
+  // As text, since a table read again is another table.
+  const std::string before = to_json(GF::GetConfig("全屏"));
   GF::SetConfig("音量", 80);
   GF::SetConfig("画质", make_list({"高", 2.5}));
 
   GF::Init_GlobalConfig();
   if (kept_beside(rig.host.files) != kept) fail("the file that the game wrote was set aside");
   if (GF::GetConfig("音量") != 80 || GF::GetConfig("画质")[2] != 2.5 ||
-      GF::GetConfig("全屏") != before)
+      to_json(GF::GetConfig("全屏")) != before)
     fail("the settings do not read again as they were made");
   return 0;
 }
