@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/value/table.hpp"
@@ -108,13 +109,30 @@ std::string to_json(const Value& value) {
 }
 
 std::optional<Value> from_json(std::string_view text) {
+  std::string ignored;
+  return from_json(text, ignored);
+}
+
+std::optional<Value> from_json(std::string_view text, std::string& failure) {
   // The parser would take a zero byte for the end and pass over whatever follows it.
-  if (text.find('\0') != std::string_view::npos) return std::nullopt;
-  const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded()) return std::nullopt;
+  if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
+    failure = fmt::format("a zero byte at byte {}", zero + 1);
+    return std::nullopt;
+  }
+  Json json;
+  try {
+    json = Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    failure = fmt::format("not JSON text at byte {}", error.byte);
+    return std::nullopt;
+  } catch (const Json::exception&) {
+    failure = "a number that no real can hold";
+    return std::nullopt;
+  }
   try {
     return std::make_optional(decode(json, 0));
   } catch (const ScriptError&) {
+    failure = fmt::format("tables nested more than {} deep", max_json_depth);
     return std::nullopt;
   }
 }

@@ -21,7 +21,8 @@ inline constexpr std::size_t max_json_depth = 64;
 // a ScriptError: a cycle, a function, an object, a real that is not finite, text that is not UTF-8.
 std::string to_json(const Value& value);
 
-// Nothing if the text is not JSON or is nested too deeply.
+// Nothing if the text is not JSON or is nested too deeply. The second form also says why.
 std::optional<Value> from_json(std::string_view text);
+std::optional<Value> from_json(std::string_view text, std::string& failure);
 
 }  // namespace lanchuan
