@@ -98,7 +98,8 @@ BENCHMARK(opening_the_slots_of_a_late_game)->Unit(benchmark::kMillisecond)->UseM
 
 // A few kilobytes that decode to two million empty tables, each a key or a value of the first.
 std::string two_million_tables() {
-  std::string graph = "LCV\x01\x06\x00";
+  // The signature, a new table for the root, and its behaviour: none.
+  std::string graph{"LCV\x01\x06\x00", 6};
   for (std::uint64_t fields = 1'000'000; fields > 0; fields >>= 7) {
     graph += static_cast<char>(fields < 0x80 ? fields : (fields & 0x7f) | 0x80);
   }

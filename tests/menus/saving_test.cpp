@@ -155,6 +155,7 @@ TEST(Saving, ADamagedOrForgedFileChangesNothing) {
       in_summary("lv", -1),
       with_tables(9'000, 0),
       with_tables(0, 40),
+      compress(persist(make_record({{"lv", 5}, {"name", std::string(max_slot_size, 'x')}}))),
   };
   const Heroine before = 主角();
   for (const std::string& file : files) {

@@ -138,14 +138,14 @@ TableRef new_heroine() { return GF::QueryStaticByName(GameRecord::id)["主角"].
 // No change takes an attribute below 0 or past its limit, and those without one grow by a step at a
 // time. Her life and inner force may stand above their maxima, never above the maxima's limits.
 Range range_of_attribute(std::string_view name) {
-  const Value limit = GF::QueryStaticByName(GameRecord::id)["属性上限"][name];
+  const Value limit = GF::QueryStaticByName(GameRecord::id).as_table()->raw_get("属性上限")[name];
   return {0, limit.exact_integer().value_or(vast)};
 }
 
 bool has_reachable_attributes(const Table& heroine) {
-  return std::ranges::all_of(names_of(属性{}), [&](std::string_view name) {
-    const Value& value = heroine.raw_get(name);
-    return value.is_nothing() || is_within(value, range_of_attribute(name));
+  return std::ranges::all_of(heroine.fields(), [](const auto& field) {
+    const auto& [key, value] = field;
+    return !is_among(names_of(属性{}), key) || is_within(value, range_of_attribute(key.as_text()));
   });
 }
 

@@ -9,9 +9,9 @@
 
 namespace lanchuan {
 
-// The most that a slot's record may come to once decompressed: a hundred times the largest save
-// that a game makes. No file larger than that would compress to is read.
-inline constexpr std::size_t max_slot_size = 1 << 20;
+// The most that a slot's record may come to once decompressed: some twenty-five times the largest
+// save that a game makes, and little to unpack. No file larger than that would compress to is read.
+inline constexpr std::size_t max_slot_size = 256 << 10;
 inline constexpr std::size_t max_slot_file_size = compressed_bound(max_slot_size);
 
 struct SaveSlot {
