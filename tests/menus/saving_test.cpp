@@ -153,6 +153,9 @@ TEST(Saving, ADamagedOrForgedFileChangesNothing) {
       sword("数量", Whole::min()),
       in_summary("lv", Whole::max()),
       in_summary("lv", -1),
+      // Texts that no name or date comes near, which every frame of a page would lay out.
+      in_summary("force", std::string(300, 'x')),
+      her("称号", std::string(300, 'x')),
       with_tables(9'000, 0),
       with_tables(0, 40),
       compress(persist(make_record({{"lv", 5}, {"name", std::string(max_slot_size, 'x')}}))),

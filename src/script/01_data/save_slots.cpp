@@ -28,6 +28,8 @@ constexpr std::string_view whole_fields[] = {
     "数量", "修炼层数", "装备加力道", "装备加护体", "需集气", "需内力", "值", "商店", "lv"};
 constexpr std::string_view text_fields[] = {
     "名称", "姓名", "姓", "名", "门派", "称号", "主角门派", "当前选择武功类型", "force", "date"};
+// Names and dates run to a few characters, and a page lays out every one of them at each frame.
+constexpr std::size_t longest_text = 256;
 // A page or a scene shows what these name, or plays it.
 constexpr std::string_view resource_fields[] = {"图标", "头像", "当前背景音乐"};
 
@@ -74,7 +76,8 @@ bool has_sound_types(const Table& record) {
       return is_within(value, range_of(key));
     if (is_among(resource_fields, key)) return is_whole<std::uint32_t>(value);
     if (key == "当前音效通道") return is_whole<int>(value);
-    if (is_among(text_fields, key)) return value.is_text();
+    if (is_among(text_fields, key))
+      return value.is_text() && value.as_text().size() <= longest_text;
     if (key == "允许剧本事件") return value.is_boolean();
     return !key.is_text() || !key.as_text().starts_with(GF::esc);
   });
