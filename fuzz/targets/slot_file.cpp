@@ -2,6 +2,9 @@
 // if it holds a game, loaded into a fresh one whose pages of the heroine, her styles, her items and
 // her scriptures are then filled. A file that passes the checks must never break a page: any error
 // that the game raises is a finding, as is a page that shows a number no game can reach.
+//
+// An input whose first byte is 0 is the rest packed first: a change to packed bytes almost always
+// breaks the checksum, so this is how changes reach the decoding and the checks behind it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -54,7 +57,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lanchuan;
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  std::string packed;
+  if (!bytes.empty() && bytes.front() == '\0') {
+    bytes.remove_prefix(1);
+    if (bytes.size() > max_slot_size) return 0;
+    packed = compress(bytes);
+    bytes = packed;
+  }
   // Each input starts from a new game, so that none depends on the one before.
   GF::clearDynamic();
   if (!GF::host().files.write(slot_path(1), bytes)) finding("the slot cannot be written");

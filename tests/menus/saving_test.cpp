@@ -139,6 +139,7 @@ TEST(Saving, ADamagedOrForgedFileChangesNothing) {
       in_game_record("升级需经验", 5),
       in_game_record("对手", "x"),
       sword("类型", 5),
+      sword("类型", "无此类"),
       forged(bytes,
              [](const Value& tables) { tables["o_item"][item::吐纳心法].set("练出武功", 5); }),
       // Numbers that no game reaches.

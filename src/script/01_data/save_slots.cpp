@@ -47,6 +47,11 @@ bool is_whole(const Value& value) {
   return whole && std::in_range<T>(*whole);
 }
 
+template <class Enumeration>
+bool is_member(const Value& value) {
+  return value.is_text() && member_named<Enumeration>(value.as_text());
+}
+
 // Far beyond what any game reaches, and small enough that a sum or a product of two such numbers
 // stays well within 64 bits.
 constexpr std::int64_t vast = 1'000'000'000;
@@ -79,6 +84,9 @@ bool has_sound_types(const Table& record) {
     if (is_among(text_fields, key))
       return value.is_text() && value.as_text().size() <= longest_text;
     if (key == "允许剧本事件") return value.is_boolean();
+    // The pages sort items and styles by these.
+    if (key == "类型") return is_member<物品类型>(value);
+    if (key == "效果类型") return is_member<效果类型>(value);
     return !key.is_text() || !key.as_text().starts_with(GF::esc);
   });
 }
