@@ -37,6 +37,8 @@ cmake --build --preset fuzz --target "${names[@]/#/fuzz_}"
 
 out=build/fuzz
 mkdir -p "$out/logs"
+# Targets that write files sync each one, which costs a disk far more than memory.
+if [[ -z ${TMPDIR-} && -d /dev/shm && -w /dev/shm ]]; then export TMPDIR=/dev/shm; fi
 XDG_DATA_HOME=$(realpath -- "$(mktemp -d)")
 export XDG_DATA_HOME
 trap 'rm -rf -- "$XDG_DATA_HOME"' EXIT

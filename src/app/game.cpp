@@ -17,7 +17,7 @@ Game::Game(Host& host) : runtime_(host), engine_(GF::engine()) {
 }
 
 void Game::frame(double elapsed_ms) {
-  if (has_quit()) return;
+  if (has_quit() || !engine_.is_seen()) return;
   runtime_.host.clock.advance(elapsed_ms);
   engine_.run_frame();
 }

@@ -11,7 +11,8 @@ class Game {
   // Boots the game; its first program runs in the first frame. The host must outlive it.
   explicit Game(Host& host);
 
-  // Lets that much game time pass and runs one frame. Does nothing once the game has quit.
+  // Lets that much game time pass and runs one frame. Does nothing while the window is not seen,
+  // so that a battle cannot be lost behind the player's back, and nothing once the game has quit.
   void frame(double elapsed_ms);
 
   // True once a program has asked to end the process. Whoever drives the frames then stops.

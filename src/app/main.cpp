@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/game.hpp"
+#include "app/launch.hpp"
 #include "platform/audio/mixer_output.hpp"
 #include "platform/window/window.hpp"
 
@@ -33,12 +34,4 @@ void play() {
 }  // namespace
 }  // namespace lanchuan
 
-int main() {
-  try {
-    lanchuan::play();
-    return EXIT_SUCCESS;
-  } catch (const std::exception& error) {
-    std::cerr << "lanchuan: " << error.what() << '\n';
-    return EXIT_FAILURE;
-  }
-}
+int main() { return lanchuan::launch(lanchuan::play, {std::cerr, lanchuan::show_desktop_message}); }

@@ -56,6 +56,10 @@ void Engine::set_frame_callback(std::function<void(double)> callback) {
   frame_callback_ = std::move(callback);
 }
 
+void Engine::set_seen(bool seen) {
+  if (std::exchange(seen_, seen) != seen) audio_->set_paused(!seen);
+}
+
 void Engine::run_frame() {
   animate();
   settle();

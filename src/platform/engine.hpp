@@ -50,6 +50,11 @@ class Engine {
 
   void set_frame_callback(std::function<void(double time)> callback);
 
+  // While the window is minimised or hidden the game stands still: whoever drives the frames runs
+  // none and lets no time pass, and the sound is paused. Both go on from where they were.
+  void set_seen(bool seen);
+  bool is_seen() const { return seen_; }
+
   // One frame at the clock's present time: animation and the ends of actions, then input, then the
   // scripts' callback, then the components' `update`. So no input falls inside the scripts' turn.
   void run_frame();
@@ -84,6 +89,7 @@ class Engine {
   std::set<std::string> reported_;
   std::deque<std::weak_ptr<Node>> bounds_reports_;
   bool settling_ = false;
+  bool seen_ = true;
   std::uint64_t revision_ = 0;
 
   std::unique_ptr<Images> images_;

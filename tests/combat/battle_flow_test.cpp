@@ -52,6 +52,31 @@ TEST_F(BattleFlow, ADefeatLeavesHerWithOneLife) {
   EXPECT_EQ(主角().生命(), 1);
 }
 
+TEST_F(BattleFlow, StandsStillWithItsSoundWhileTheWindowIsNotSeen) {
+  using enum GameDriver::WindowChange;
+  主角().set(属性::护体, 0);
+  主角().set(属性::生命, 5);
+  // The opponent's first blow, 750 ms in, would end her.
+  game.begin({.身法 = 97, .攻击伤害下限 = 80, .攻击伤害上限 = 80});
+  const NodeRef hers = game.node("操作面板/气槽"), theirs = GF::getUI("v_combat")->child("气槽");
+  for (const auto& [away, back] : {std::pair{minimised, restored}, {hidden, shown}}) {
+    game.run_for(300);
+    const double time = game.engine().time(), her_gauge = hers->width(),
+                 their_gauge = theirs->width();
+    game.change_window(away).run_for(8000);
+    EXPECT_EQ(game.engine().time(), time);
+    EXPECT_EQ(hers->width(), her_gauge);
+    EXPECT_EQ(theirs->width(), their_gauge);
+    EXPECT_EQ(game.audio().pauses.back(), true);
+    game.change_window(back);
+    EXPECT_EQ(game.audio().pauses.back(), false);
+    EXPECT_EQ(主角().生命(), 5);
+    EXPECT_FALSE(game.shows("战斗结果"));
+  }
+  EXPECT_EQ(game.audio().pauses.size(), 4);
+  game.run_until_shown("战斗结果", 5000);
+}
+
 TEST(Escape, CostsATenthOfHerRenownAndNeedsNoClick) {
   for (const auto& [renown, left] : {std::pair{100, 90}, {1, 1}, {0, 1}}) {
     FightRig fight;

@@ -5,6 +5,7 @@
 #include "platform/crypto/crypto.hpp"
 #include "platform/net/websocket.hpp"
 #include "platform/value/table.hpp"
+#include "support/loopback_peer.hpp"
 
 namespace lanchuan {
 namespace {
@@ -64,6 +65,42 @@ TEST_F(OnlineTest, GateAnnouncingAMessageOverTheCapIsCutOffBeforeItIsSent) {
   server.push_wire(header);
   ASSERT_TRUE(until([&] { return printed("------------ msg is nil"); }));
   EXPECT_EQ(lines("gate message dropped").size(), 1u);
+}
+
+TEST_F(OnlineTest, GateThatDoesNotAnswerIsGivenUpAfterFifteenSecondsAsIfUnreachable) {
+  for (const bool takes_the_websocket : {true, false}) {
+    SCOPED_TRACE(takes_the_websocket);
+    rig.host.console.clear();
+    net_messages.clear();
+    // It takes the connection and says nothing.
+    LoopbackPeer bare;
+    const std::string bare_address = "127.0.0.1:" + std::to_string(bare.port());
+    LoopbackGameServer server(
+        takes_the_websocket
+            ? LoopbackGameServer::Script{.gate_answer = std::nullopt}
+            : LoopbackGameServer::Script{
+                  .login = {{3, {"200 " + base64_encode(bare_address) + " 华山 7 NDA5Ng=="}}}});
+    start_login(server);
+    ASSERT_TRUE(until([&] { return server.login_heard().size() == 4; }, 0));
+    if (takes_the_websocket) {
+      ASSERT_TRUE(until([&] { return !server.handshakes().empty(); }, 0));
+    } else {
+      ASSERT_TRUE(bare.accept());
+    }
+
+    wait_game_time(14'900, 100);
+    EXPECT_FALSE(printed("the gate cannot be reached"));
+    wait_game_time(200, 100);
+    EXPECT_EQ(
+        lines("the gate cannot be reached"),
+        std::vector<std::string>{"the gate cannot be reached: it did not answer within 15 s"});
+    // Its answer comes too late to count.
+    if (takes_the_websocket) server.push_text("200 OK");
+    wait_game_time(500, 10);
+    EXPECT_TRUE(net_messages.empty());
+    EXPECT_FALSE(GF::get_isconnect());
+    EXPECT_EQ(login_views, 0);
+  }
 }
 
 TEST_F(OnlineTest, GateRefusingTheHandshakeClosesTheClient) {

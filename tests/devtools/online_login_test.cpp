@@ -3,6 +3,7 @@
 #include "framework/services/online_state.hpp"
 #include "online_rig.hpp"
 #include "platform/crypto/crypto.hpp"
+#include "support/loopback_peer.hpp"
 
 namespace lanchuan {
 namespace {
@@ -91,6 +92,58 @@ TEST_F(OnlineTest, RefusedOrUnreachableLoginShowsTheHintAndCloses) {
         << testing::PrintToString(line);
     EXPECT_TRUE(server.handshakes().empty());
     EXPECT_TRUE(gate.handshakes().empty());
+    EXPECT_FALSE(GF::get_isconnect());
+  }
+}
+
+TEST_F(OnlineTest, LoginServerThatStopsAnsweringIsGivenUpAfterFifteenSeconds) {
+  struct Case {
+    std::string why;
+    // Whatever the listener that is not a login server says, once it has taken the connection.
+    std::optional<std::string> says;
+    LoopbackGameServer::Script script;
+  };
+  for (const Case& c : {
+           Case{"never answers the handshake", std::nullopt, {}},
+           {"answers part of the handshake",
+            "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n",
+            {}},
+           {"sends no challenge", std::nullopt, {.login = {{0, Say{.silent = true}}}}},
+           {"stops after the challenge", std::nullopt, {.login = {{1, Say{.silent = true}}}}},
+           {"ends the connection after the challenge",
+            std::nullopt,
+            {.login = {{1, Say{.close = true}}}}},
+       }) {
+    SCOPED_TRACE(c.why);
+    hints.clear();
+    login_views = 0;
+    rig.host.console.clear();
+    const bool speaks_websocket = !c.script.login.empty();
+    LoopbackPeer listener;
+    LoopbackGameServer server(c.script);
+    GF::net_open(
+        speaks_websocket ? server.url() : "ws://127.0.0.1:" + std::to_string(listener.port()),
+        "pvk-protocol", arguments);
+    if (c.says) {
+      ASSERT_TRUE(listener.accept());
+      ASSERT_TRUE(listener.send(*c.says));
+    }
+    if (speaks_websocket) {
+      // Without game time passing meanwhile.
+      const std::size_t heard = c.script.login.begin()->first + 1;
+      ASSERT_TRUE(until([&] { return server.login_heard().size() == heard; }, 0));
+    }
+    // Counted from the last answer, or from the start.
+    wait_game_time(14'900, 100);
+    EXPECT_TRUE(hints.empty());
+    EXPECT_EQ(login_views, 0);
+
+    wait_game_time(200, 100);
+    EXPECT_EQ(hints, std::vector<std::string>{"登录失败，请稍后再试"});
+    EXPECT_EQ(login_views, 1);
+    EXPECT_EQ(lines("login faild!"),
+              std::vector<std::string>{"login faild!\tthe login server cannot be reached: it did "
+                                       "not answer within 15 s"});
     EXPECT_FALSE(GF::get_isconnect());
   }
 }

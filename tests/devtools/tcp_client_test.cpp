@@ -235,6 +235,27 @@ TEST_F(TcpClient, NumbersRequestsAndForgetsEachCallbackOnceItsReplyCame) {
       << "the reply dropped, too";
 }
 
+TEST_F(TcpClient, ClosesTheConnectionOnceThePeerLeavesTooMuchUntaken) {
+  // It takes the connection and never reads.
+  LoopbackPeer peer;
+  const ConnectionRef st = connected_to(peer);
+  st->most_unsent = 100'000;
+  const std::string line(60'000, 'x');
+  int sent = 0;
+  // The system's buffers take some megabytes before anything waits with the client.
+  for (; st->state == State::connected && sent < 2000; ++sent) sendline(*st, line);
+  EXPECT_EQ(st->state, State::off);
+  EXPECT_LT(sent, 2000);
+  EXPECT_THAT(rig.host.console.back(),
+              testing::MatchesRegex("send error\tthe peer has not taken [0-9]+ bytes; the "
+                                    "connection is dropped\t[0-9]+\t60001"));
+  // What the system had taken still comes, and then the end.
+  EXPECT_GT(peer.receive(std::size_t{1} << 25, 0.5).size(), 0u);
+  EXPECT_TRUE(peer.closed());
+  run_for(400);
+  EXPECT_TRUE(sleeping_coroutines().empty()) << "the receive loop has ended";
+}
+
 TEST_F(TcpClient, PeerHangingUpTurnsTheConnectionOffAfterWhatItLastSent) {
   LoopbackPeer peer;
   const ConnectionRef st = connected_to(peer);

@@ -88,6 +88,17 @@ TEST_F(Mixer, LoopsReplacesFadesAndNeverClips) {
   }
 }
 
+TEST_F(Mixer, APauseSilencesEveryChannelUntilItEnds) {
+  const auto output = open_mixer_output();
+  ASSERT_TRUE(output);
+  for (const int channel : {0, 1}) EXPECT_TRUE(output->play(sound, channel, true));
+  EXPECT_TRUE(settles_at(2 * 5.0 / 16));
+  output->set_paused(true);
+  EXPECT_TRUE(settles_at(0));
+  output->set_paused(false);
+  EXPECT_TRUE(settles_at(2 * 5.0 / 16));
+}
+
 TEST_F(Mixer, WithoutADeviceThereIsNoOutput) {
   setenv("SDL_AUDIODRIVER", "none", 1);
   EXPECT_FALSE(open_mixer_output());

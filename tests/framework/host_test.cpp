@@ -1,8 +1,6 @@
-#include <csignal>
 #include <map>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "platform/value/script_error.hpp"
@@ -10,24 +8,6 @@
 
 namespace lanchuan {
 namespace {
-
-// Stands in for a full disk: while it lives, no file can grow beyond the size.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t size) {
-    ::getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit limit{size, before_.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  rlimit before_{};
-  void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 TEST(RandomGenerator, DrawsEvenlyFromTheWholeRange) {
   RandomGenerator random(1);

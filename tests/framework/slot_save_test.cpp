@@ -1,5 +1,11 @@
+#include <csignal>
+#include <random>
+#include <thread>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "framework/actions/actions.hpp"
 #include "framework/events/programs.hpp"
@@ -18,30 +24,16 @@
 #include "platform/value/persist.hpp"
 #include "support/framework_rig.hpp"
 #include "support/sample_tables.hpp"
+#include "support/slot_host.hpp"
 
 namespace lanchuan {
 namespace {
 
 constexpr std::int64_t script = 0x103C0001;
 
-// A small host game: its records are the sample tables, and the items outlive a playthrough.
-class SlotSaves : public testing::Test, protected FrameworkRig {
+class SlotSaves : public testing::Test, protected FrameworkRig, protected SlotHost {
  protected:
-  SlotSaves() {
-    sample::add_tables();
-    GF::save_host() = {
-        .static_config =
-            [] {
-              return make_record({{"Version", 3}, {"week_ver", 2}, {"save_o_listp", "o_item"}});
-            },
-        .gameMode = [this] { return game_mode; },
-        .req_save = [this](std::string_view bytes) { uploads.emplace_back(bytes); },
-    };
-    GF::api().add("upgrade", [this](Args given) { return upgrades.push_back(given[0]), Value(); });
-    GF::act().add("update_等待所有动画结束", [](Args) { return Value(); });
-    GF::Init_GlobalConfig();
-    GF::NewSave(script, 2);
-  }
+  SlotSaves() { install(script, 2); }
 
   static std::vector<std::string> names(std::int64_t slot = 2) {
     std::vector<std::string> listed;
@@ -68,10 +60,6 @@ class SlotSaves : public testing::Test, protected FrameworkRig {
     for (const EventRef& event : GF::srED().queue()) queued.push_back(event->name);
     return queued;
   }
-
-  Value game_mode;
-  std::vector<std::string> uploads;
-  ValueList upgrades;
 };
 
 TEST_F(SlotSaves, GenerationsRotateOldestFirstAndEachIsVerified) {
@@ -179,18 +167,17 @@ TEST_F(SlotSaves, AGenerationCarriesTheQueuedEventsAndAtAPlaythroughsEndOnlyWhat
   EXPECT_EQ(GF::QueryName(sample::sword)["数量"], 2);
 }
 
-// A generation that did not reach its file must neither be verified nor become the one loaded.
-TEST_F(SlotSaves, AFailedWriteStaysUnverifiedAndTheLoadFallsBackToTheWrittenOne) {
+// A generation that did not reach its file must neither be listed nor become the one loaded.
+TEST_F(SlotSaves, AFailedWriteLeavesTheSlotAsItWasAndTheLoadTakesTheWrittenOne) {
   GF::QueryName(sample::game).set("回合", 5);
   GF::Save();
   GF::QueryName(sample::game).set("回合", 6);
   ASSERT_TRUE(host.files.make_folder(GF::GetSavePath("2_1")));
   GF::Save();
 
-  const TableRef info = GF::GetSaveInfo(2);
-  EXPECT_EQ(names(), (std::vector<std::string>{"2_1", "2_0"}));
-  EXPECT_FALSE(info->raw_get(1)["verified"].is_true());
-  EXPECT_EQ(info->raw_get("main_save"), "2_0");
+  EXPECT_EQ(names(), std::vector<std::string>{"2_0"});
+  EXPECT_TRUE(all_verified());
+  EXPECT_EQ(main_save(), "2_0");
   EXPECT_EQ(uploads.size(), 1u);
   EXPECT_TRUE(std::ranges::any_of(host.console, [](const std::string& line) {
     return line.find("Cannot write save file: 2_1") != std::string::npos;
@@ -201,6 +188,74 @@ TEST_F(SlotSaves, AFailedWriteStaysUnverifiedAndTheLoadFallsBackToTheWrittenOne)
     EXPECT_TRUE(GF::Load(script, 2, wanted));
     EXPECT_EQ(round(), 5);
   }
+}
+
+// Entries whose files are gone (a save killed before it wrote its file, or a file removed by hand)
+// hold no place of the ten, and the oldest generation goes only once the new one is written: so a
+// save that fails on a full disk leaves every generation that loaded before it.
+TEST_F(SlotSaves, ASaveThatFailsLeavesEveryGenerationThatLoaded) {
+  struct Situation {
+    const char* what;
+    std::int64_t slot;
+    int generations;
+    int entries_without_files;
+  };
+  for (const auto& [what, slot, generations, entries_without_files] :
+       {Situation{"one generation behind nine entries without files", 1, 1, 9},
+        Situation{"ten generations", 3, 10, 0}}) {
+    SCOPED_TRACE(what);
+    for (int i = 0; i < generations; ++i) {
+      GF::QueryName(sample::game).set("回合", i);
+      GF::Save(slot);
+    }
+    const TableRef info = GF::GetSaveInfo(slot);
+    for (int k = 9; k > 9 - entries_without_files; --k) {
+      info->raw_set(info->raw_length() + 1,
+                    make_record({{"name", fmt::format("{}_{}", slot, k)}, {"verified", false}}));
+    }
+    // The real ones the oldest, where a new save pushes one out.
+    ValueList listed = info->elements();
+    std::ranges::rotate(listed, listed.begin() + generations);
+    for (std::size_t i = 0; i < listed.size(); ++i) info->raw_set(i + 1, listed[i]);
+    ASSERT_TRUE(GF::WriteSaveInfo(slot, info));
+    const std::vector<std::string> before = names(slot);
+
+    // Records that need more room than the disk has left; the info still fits.
+    std::mt19937 random(5);
+    std::string noise(50'000, ' ');
+    for (char& letter : noise) letter = static_cast<char>('a' + random() % 26);
+    GF::QueryName(sample::game).set("回合", noise);
+    {
+      const FileSizeLimit full_disk(8'000);
+      GF::Save(slot);
+    }
+    EXPECT_EQ(names(slot), before);
+    EXPECT_EQ(before.size(), static_cast<std::size_t>(generations));
+    GF::clearDynamic();
+    ASSERT_TRUE(GF::Load(script, slot));
+    EXPECT_EQ(round(), generations - 1);
+    ASSERT_TRUE(GF::LoadSaveFile(fmt::format("{}_0", slot)));
+    EXPECT_EQ(round(), 0);
+  }
+}
+
+// A kill between the info's write and the file's removal leaves the file of a deleted generation;
+// a later save cut short once it has entered that name must not bring the deleted game back.
+TEST_F(SlotSaves, ADeletedGameNeverLoadsAgain) {
+  GF::QueryName(sample::game).set("回合", 5);
+  GF::Save();
+  GF::QueryName(sample::game).set("回合", 6);
+  GF::Save();
+  const std::string deleted = host.files.read(GF::GetSavePath("2_1")).value();
+  GF::DeleteSave(2, "2_1");
+  ASSERT_TRUE(host.files.write(GF::GetSavePath("2_1"), deleted));
+
+  EXPECT_EQ(GF::GetSaveName(2), "2_1");
+  EXPECT_FALSE(exists("2_1"));
+  GF::clearDynamic();
+  ASSERT_TRUE(GF::Load(script, 2));
+  EXPECT_EQ(round(), 5);
+  EXPECT_EQ(names(), std::vector<std::string>{"2_0"});
 }
 
 // The info is what a load goes by, so a generation that it cannot list must not be written, and
@@ -307,6 +362,76 @@ TEST_F(SlotSaves, AnInfoThatCannotBeTrustedIsRebuiltFromTheFilesLongestFirst) {
   }
   EXPECT_EQ(GF::GetSaveInfo(2)->raw_get(2)["len"].as_integer(),
             static_cast<std::int64_t>(host.files.read(GF::GetSavePath("2_0"))->size()));
+}
+
+// Saves the game in slot 2 again and again, each time a round further and with the setting to
+// match, and says so on `told` after the first, until it is killed. It never returns.
+[[noreturn]] void save_until_killed(std::int64_t round, int told) {
+  try {
+    for (bool first = true;; first = false) {
+      GF::QueryName(sample::game).set("回合", ++round);
+      GF::SetConfig("回合", round);
+      GF::Save();
+      if (first && ::write(told, "s", 1) != 1) break;
+    }
+  } catch (...) {
+  }
+  // Only a kill may end it; the parent counts anything else as a failure.
+  ::_exit(1);
+}
+
+// Kills the game many times at random moments while it saves. Each time the files that its writes
+// make are read again, which must leave no other file behind and load the game of a save at least
+// as late as the one before the kill.
+TEST_F(SlotSaves, KillingTheGameWhileItSavesLeavesNoTemporaryFileAndALoadableSlot) {
+  GF::Save();
+  const std::filesystem::path save_folder = host.files.path("save");
+  const auto strays = [&] {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(save_folder)) {
+      const std::string name = entry.path().filename().string();
+      if (entry.is_regular_file() && name != "globalsave.json" && name != "config.json" &&
+          name != "2" && !(name.size() == 3 && name.starts_with("2_")))
+        found.push_back(name);
+    }
+    return found;
+  };
+  std::mt19937 random(11);
+  std::int64_t last = 0;
+  std::size_t cut_short = 0;
+  for (int kill = 0; kill < 40; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
+    const pid_t saver = ::fork();
+    if (saver == 0) save_until_killed(last, told[1]);
+    ::close(told[1]);
+    // A kill of -1 would reach every process that it may.
+    if (saver < 0) {
+      ::close(told[0]);
+      FAIL() << "cannot fork";
+    }
+    char word = 0;
+    const bool began = ::read(told[0], &word, 1) == 1;
+    ::close(told[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 20'000));
+    ::kill(saver, SIGKILL);
+    int status = 0;
+    ::waitpid(saver, &status, 0);
+    ASSERT_TRUE(began && WIFSIGNALED(status)) << "the saver failed by itself";
+
+    cut_short += strays().size();
+    GF::Init_GlobalConfig();
+    GF::clearDynamic();
+    ASSERT_TRUE(GF::Load(script, 2));
+    EXPECT_EQ(strays(), std::vector<std::string>{})
+        << "reading the files leaves what the kill left";
+    EXPECT_GT(round().as_integer(), last);
+    EXPECT_GE(GF::GetConfig("回合").as_integer(), round().as_integer());
+    last = round().as_integer();
+  }
+  // Else no kill came at a moment that matters, and the test proved nothing.
+  EXPECT_GT(cut_short, 0u);
 }
 
 TEST_F(SlotSaves, DeletionMovesTheMainSaveAndTheLastTakesTheInfoAndTheSummary) {

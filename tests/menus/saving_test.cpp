@@ -226,7 +226,8 @@ TEST(Saving, AFileLargerThanAnySaveIsDamagedWithoutBeingRead) {
   EXPECT_EQ(主角().等级(), 5);
 }
 
-// Names that a write in the slots' folder gives its temporary file, and names that only look alike.
+// Names that a write in the slots' folder gives its temporary file, and names that only look alike:
+// among them whole copies of saves that a player made, which no cleaning may touch.
 TEST(Saving, ReadingTheSlotsRemovesWhatKilledSavesLeftAndNothingElse) {
   MenuRig game;
   const std::filesystem::path folder = game.host().files.path(slot_path(1)).parent_path();
@@ -234,18 +235,39 @@ TEST(Saving, ReadingTheSlotsRemovesWhatKilledSavesLeftAndNothingElse) {
     std::ofstream(folder / name) << name;
     return folder / name;
   };
-  const std::string left_behind[] = {"R_QV_1.sav.a8Zk3Q", "R_QV_3.sav.000000"};
+  const std::string left_behind[] = {".R_QV_1.sav.lanchuan-tmp.a8Zk3Q",
+                                     ".R_QV_3.sav.lanchuan-tmp.000000"};
   const std::string kept[] = {
-      "R_QV_1.sav",         "R_QV_2.sav",        "R_QV_1.sav.a8Zk3",  "R_QV_1.sav.a8Zk3Qx",
-      "R_QV_1.sav.a8-k3Q",  "R_QV_4.sav.a8Zk3Q", "r_qv_1.sav.a8Zk3Q", "xR_QV_1.sav.a8Zk3Q",
-      "R_QV_1.sav.a8Zk3Q~", "R_QV_1.savxa8Zk3Q", "R_QV_1.sav.tmp",
+      "R_QV_1.sav",
+      "R_QV_2.sav",
+      // The players' own copies, and what earlier builds named their temporaries.
+      "R_QV_1.sav.backup",
+      "R_QV_1.sav.bak001",
+      "R_QV_2.sav.before",
+      "R_QV_3.sav.2026ok",
+      "R_QV_1.sav.a8Zk3Q",
+      "R_QV_1.sav.tmp",
+      // Near misses of a temporary's name.
+      "R_QV_1.sav.lanchuan-tmp.a8Zk3Q",
+      "..R_QV_1.sav.lanchuan-tmp.a8Zk3Q",
+      ".R_QV_1.sav.lanchuan-tmp.a8Zk3",
+      ".R_QV_1.sav.lanchuan-tmp.a8Zk3Qx",
+      ".R_QV_1.sav.lanchuan-tmp.a8-k3Q",
+      ".R_QV_1.sav.lanchuan-tmpxa8Zk3Q",
+      ".R_QV_1.sav.lanchuan_tmp.a8Zk3Q",
+      ".R_QV_1.savx.lanchuan-tmp.a8Zk3Q",
+      ".R_QV_4.sav.lanchuan-tmp.a8Zk3Q",
+      ".r_qv_1.sav.lanchuan-tmp.a8Zk3Q",
+      ".lanchuan-tmp.a8Zk3Q",
   };
   for (const std::string& name : left_behind) put(name);
   for (const std::string& name : kept) put(name);
   // Only files are removed, and none that another running game is still writing.
-  std::filesystem::create_directory(folder / "R_QV_2.sav.dir000");
-  std::filesystem::create_symlink(folder / "R_QV_1.sav", folder / "R_QV_2.sav.link00");
-  const int being_written = ::open(put("R_QV_2.sav.b9Yj2P").c_str(), O_RDONLY | O_CLOEXEC);
+  std::filesystem::create_directory(folder / ".R_QV_2.sav.lanchuan-tmp.dir000");
+  std::filesystem::create_symlink(folder / "R_QV_1.sav",
+                                  folder / ".R_QV_2.sav.lanchuan-tmp.link00");
+  const int being_written =
+      ::open(put(".R_QV_2.sav.lanchuan-tmp.b9Yj2P").c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_EQ(::flock(being_written, LOCK_EX), 0);
 
   game.click("风起云涌");
@@ -255,9 +277,9 @@ TEST(Saving, ReadingTheSlotsRemovesWhatKilledSavesLeftAndNothingElse) {
     std::ifstream file(folder / name);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), name);
   }
-  EXPECT_TRUE(std::filesystem::is_directory(folder / "R_QV_2.sav.dir000"));
-  EXPECT_TRUE(std::filesystem::is_symlink(folder / "R_QV_2.sav.link00"));
-  EXPECT_TRUE(std::filesystem::exists(folder / "R_QV_2.sav.b9Yj2P"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder / ".R_QV_2.sav.lanchuan-tmp.dir000"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / ".R_QV_2.sav.lanchuan-tmp.link00"));
+  EXPECT_TRUE(std::filesystem::exists(folder / ".R_QV_2.sav.lanchuan-tmp.b9Yj2P"));
   ::close(being_written);
 }
 
@@ -275,7 +297,9 @@ TEST(Saving, AFailureIsShownAndLoggedAndKeepsTheFormerSave) {
   std::filesystem::create_directories(slot_path(2) / "in the way");
   game.click("存档").click("存档二");
   EXPECT_THAT(game.text("存档二"), HasSubstr("保存失败"));
-  EXPECT_THAT(game.take_errors(), Contains(HasSubstr("slot 2 was not saved")));
+  EXPECT_THAT(game.take_errors(),
+              Contains(HasSubstr("slot 2 was not saved: " + slot_path(2).string() +
+                                 " cannot be written: Is a directory")));
 
   主角().to_value().as_table()->set("银两", "许多");
   game.click("存档一");

@@ -1,4 +1,5 @@
 #include "menus/menu_rig.hpp"
+#include "script/01_data/save_slots.hpp"
 #include "script/03_ui_component/c_notification.hpp"
 #include "script/04_program/p_dialogue.hpp"
 #include "script/04_program/p_notification.hpp"
@@ -49,6 +50,37 @@ TEST(StartMenu, ANameOfBlanksCountsAsNoName) {
     EXPECT_TRUE(game.shows("请玩家确定姓名不为空！！！")) << '"' << surname << given_name << '"';
     EXPECT_TRUE(game.shows("调整属性"));
   }
+}
+
+// Nobody, not even root, can make a folder where a file is. The log cannot be written either, so
+// what it would say goes to the error stream.
+TEST(StartMenu, SaysAtOnceThatNoGameCanBeSavedAndTellsWhyAtEachSave) {
+  using testing::AllOf;
+  using testing::ElementsAre;
+  using testing::EndsWith;
+  using testing::HasSubstr;
+  using testing::StartsWith;
+  testing::internal::CaptureStderr();
+  MenuRig game({.prepare = [](TestHost& host) {
+    EXPECT_TRUE(host.files.write("in the way", ""));
+    host.files = WritableArea(host.files.path("in the way") / "lanchuan");
+  }});
+  const std::string folder = slot_path(1).parent_path().string();
+  EXPECT_EQ(game.text("提示框/标题"), "无法存档");
+  // The folder's beginning makes room for the end, which says most.
+  EXPECT_THAT(
+      game.text("提示框/提示"),
+      AllOf(StartsWith("存档无法写入"), EndsWith("/in the way/lanchuan/save/single/272367617")));
+  EXPECT_THAT(game.take_errors(), ElementsAre(HasSubstr(folder + ": Not a directory")));
+
+  game.click_at(30, 30);
+  EXPECT_FALSE(game.shows("提示框"));
+  game.begin_game().click("存档").click("存档二");
+  EXPECT_THAT(game.text("存档二"), HasSubstr("保存失败"));
+  const std::string failure = "slot 2 was not saved: " + folder + "/R_QV_2.sav cannot be written";
+  EXPECT_THAT(game.take_errors(), ElementsAre(HasSubstr(failure + ": Not a directory")));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              AllOf(HasSubstr(folder + ": Not a directory"), HasSubstr(failure)));
 }
 
 TEST(StartMenu, NoClickReachesAButtonThatIsCovered) {

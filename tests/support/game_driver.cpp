@@ -3,11 +3,13 @@
 #include <iostream>
 #include <utility>
 
+#include <SDL.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "framework/gf.hpp"
 #include "platform/render/offscreen.hpp"
+#include "platform/window/sdl_input.hpp"
 
 namespace lanchuan {
 namespace {
@@ -183,6 +185,22 @@ Gestures& GameDriver::player() const { return session_->player; }
 Engine& GameDriver::engine() const { return session_->game.engine(); }
 
 TestHost& GameDriver::host() const { return session_->host; }
+
+GameDriver& GameDriver::change_window(WindowChange change) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = [&] {
+    switch (change) {
+      case WindowChange::minimised: return SDL_WINDOWEVENT_MINIMIZED;
+      case WindowChange::hidden: return SDL_WINDOWEVENT_HIDDEN;
+      case WindowChange::restored: return SDL_WINDOWEVENT_RESTORED;
+      case WindowChange::shown: return SDL_WINDOWEVENT_SHOWN;
+    }
+    return SDL_WINDOWEVENT_NONE;
+  }();
+  if (const std::optional<bool> seen = seen_after(event)) engine().set_seen(*seen);
+  return *this;
+}
 
 RecordingAudio& GameDriver::audio() const { return session_->host.recording; }
 

@@ -72,6 +72,11 @@ class GameDriver {
   GameDriver& type(std::string_view text) { return player().type(text), *this; }
   Gestures& player() const;
 
+  // --- The window, as the desktop changes it. Told to the engine as the window tells it.
+
+  enum class WindowChange { minimised, hidden, restored, shown };
+  GameDriver& change_window(WindowChange change);
+
   // --- Scripts. Each runs as a program of its own, so it may wait.
 
   // Runs one frame, which takes the script to its first wait. The test plays on from there.

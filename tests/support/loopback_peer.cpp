@@ -67,6 +67,10 @@ bool LoopbackPeer::closed() const {
   return ::poll(&waiting, 1, 2000) == 1 && ::recv(connection_, &byte, 1, 0) == 0;
 }
 
+void LoopbackPeer::end_sending() const {
+  if (connection_ >= 0) ::shutdown(connection_, SHUT_WR);
+}
+
 void LoopbackPeer::hang_up() {
   if (connection_ >= 0) ::close(connection_);
   connection_ = -1;

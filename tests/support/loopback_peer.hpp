@@ -30,6 +30,8 @@ class LoopbackPeer {
   bool send(std::string_view bytes) const;
   // Exactly that many bytes, or fewer if they stop coming for that many seconds.
   std::string receive(std::size_t count, double seconds = 1) const;
+  // Ends what this end sends, as a peer that has said all it has to say, while it still reads.
+  void end_sending() const;
   // Whether the other end has closed the connection, within two seconds.
   bool closed() const;
   void hang_up();

@@ -2,6 +2,7 @@
 // and a message box that only remember what they were given.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,18 @@ class TemporaryFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// Stands in for a full disk: while it lives, no file can grow beyond the size.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(std::uintmax_t size);
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  ~FileSizeLimit();
+
+ private:
+  std::uintmax_t before_ = 0;
+  void (*handler_)(int) = nullptr;
 };
 
 class TestHost : private TemporaryFolder, public Host {

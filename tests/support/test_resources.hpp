@@ -40,9 +40,12 @@ class RecordingAudio final : public AudioOutput {
     return true;
   }
   void stop(int channel, double fade_ms) override { stopped.push_back({channel, fade_ms}); }
+  void set_paused(bool now) override { pauses.push_back(now); }
 
   std::vector<Played> played;
   std::vector<Stopped> stopped;
+  // Each pause as true, each resumption as false.
+  std::vector<bool> pauses;
 };
 
 }  // namespace lanchuan

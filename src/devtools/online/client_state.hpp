@@ -28,6 +28,10 @@ struct PendingGate {
   std::int64_t index = 0;
 };
 
+// How long the client waits for a server's answer: a connection to open, the login server's next
+// message, the gate's answer to its handshake. Game time, in milliseconds, as the TCP client's.
+inline constexpr double answer_wait = 15000;
+
 struct Client {
   OnlineHooks hooks;
 
@@ -45,9 +49,15 @@ struct Client {
   std::int64_t net_close_time = 10;
   std::int64_t net_heart_beat_time = 0;
   GF::LoginReceiver receiver;
+  // When the login server's answer, or the gate's, is given up on; none while none is awaited.
+  std::optional<double> login_deadline;
+  std::optional<double> gate_deadline;
 };
 
 Client& client();
+
+// Game time at which an answer awaited from now is given up on.
+double answer_deadline();
 
 // The login's answer of the per-frame hook, for each event of the login websocket.
 void ws_callback_old(const net::WebSocket::Event& event);

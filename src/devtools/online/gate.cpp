@@ -88,7 +88,7 @@ void ws_callback_new(const net::WebSocket::Event& event) {
       client().opening_gate.reset();
       client().newclient.reset();
       return;
-    case Kind::message: return gate_answered(event.data);
+    case Kind::message: client().gate_deadline.reset(); return gate_answered(event.data);
     case Kind::ended:
       print(fmt::format("------------ msg is nil, in town: {}", client().hooks.CONNECT_IN_TOWN));
       return setReconnectState();
@@ -131,11 +131,31 @@ void checkSendHeartBeat() {
   }
 }
 
+// A server that takes the connection and then says nothing, or only part of its answer, would
+// otherwise be waited for as long as the game runs.
+bool past(const std::optional<double>& deadline) {
+  return deadline && GF::host().clock.game_time() >= *deadline;
+}
+
+std::string no_answer() { return fmt::format("it did not answer within {} s", answer_wait / 1000); }
+
+void give_up_on_the_gate() {
+  // As if it could not be reached.
+  print("the gate cannot be reached: " + no_answer());
+  client().opening_gate.reset();
+  client().newclient.reset();
+  client().gate_deadline.reset();
+}
+
 bool net_update(std::optional<double> /*time*/, int /*position*/) {
   Client& state = client();
   if (!state.client && !state.newclient && !state.reconnect_args.reconnect) return false;
   if (state.client) state.client->pump(ws_callback_old);
+  if (state.client && past(state.login_deadline)) {
+    refuse_login("the login server cannot be reached: " + no_answer());
+  }
   if (state.newclient) state.newclient->pump(ws_callback_new);
+  if (state.newclient && past(state.gate_deadline)) give_up_on_the_gate();
   if (state.reconnect_args.reconnect) keep_reconnecting();
   if (state.client || state.newclient) checkSendHeartBeat();
   return false;
@@ -145,11 +165,14 @@ bool net_update(std::optional<double> /*time*/, int /*position*/) {
 
 Client& client() { return GF::state<Client>(); }
 
+double answer_deadline() { return GF::host().clock.game_time() + answer_wait; }
+
 void conn_gate(std::string ser_name, std::string subid, std::string player_id,
                std::string_view proto) {
   Client& state = client();
   ++state.index;
   state.newclient = std::make_unique<net::WebSocket>(state.gate_url, proto);
+  state.gate_deadline = answer_deadline();
   state.opening_gate = PendingGate{.ser_name = std::move(ser_name),
                                    .subid = std::move(subid),
                                    .player_id = std::move(player_id),
@@ -189,6 +212,8 @@ void net_close() {
   state.opening_gate.reset();
   state.isconnect = false;
   state.reconnect_args = {};
+  state.login_deadline.reset();
+  state.gate_deadline.reset();
   if (state.hooks.show_login) state.hooks.show_login();
 }
 

@@ -117,6 +117,7 @@ void ws_callback_old(const net::WebSocket::Event& event) {
     case Kind::opened: return;
     case Kind::failed: return refuse_login("the login server cannot be reached: " + event.data);
     case Kind::message:
+      client().login_deadline = answer_deadline();
       if (client().receiver) client().receiver(event.data);
       return;
     case Kind::ended:
@@ -135,6 +136,7 @@ void net_open(std::string_view url, std::string_view proto, LoginArguments ac_in
   online::Client& client = online::client();
   client.client = std::make_unique<net::WebSocket>(url, proto);
   client.client->send_text("auth");
+  client.login_deadline = online::answer_deadline();
   auto login = std::make_shared<online::Login>(
       online::Login{.proto = std::string(proto), .token = std::move(ac_info)});
   set_recevie(

@@ -103,13 +103,15 @@ void connect_loop(const ConnectionRef& st, const std::shared_ptr<TcpSocket>& soc
 }
 
 // A failed send is told on the console and otherwise let be; the caller decides whether to try
-// again, and the request keeps its callback meanwhile.
+// again, and the request keeps its callback meanwhile. A socket that dropped its connection over
+// it takes the connection with it at once.
 void send_bytes(Connection& st, const std::string& bytes) {
-  const TcpSocket::Sent sent =
-      st.tcp ? st.tcp->send(bytes) : TcpSocket::Sent{.error = "Socket is not connected"};
+  const TcpSocket::Sent sent = st.tcp ? st.tcp->send(bytes, st.most_unsent)
+                                      : TcpSocket::Sent{.error = "Socket is not connected"};
   if (sent.error.empty()) return;
   GF::print({"send error", sent.error, static_cast<std::int64_t>(sent.count),
              static_cast<std::int64_t>(bytes.size())});
+  if (st.state == State::connected && st.tcp && !st.tcp->is_connected()) close(st);
 }
 
 }  // namespace

@@ -76,6 +76,9 @@ struct Connection {
   // How many received bytes may wait for the rest of their message. A peer that sends more
   // without finishing one is cut off.
   std::size_t most_unread = std::size_t{1} << 20;
+  // How many bytes sent may wait for a peer that does not take them. A send beyond them closes
+  // the connection.
+  std::size_t most_unsent = std::size_t{4} << 20;
 };
 
 // Where the requests and replies are written out for a developer to read, one file each.

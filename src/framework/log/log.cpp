@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <iostream>
 #include <map>
 
 #include <fmt/core.h>
@@ -85,8 +86,12 @@ void Log(LogType type, Args values) {
 
   const auto write = [&](std::ofstream& file, std::int64_t& counter) {
     file << counter++ << ',' << line;
+    if (type != LogType::ERROR) return;
     // An error may be the last thing that the process does.
-    if (type == LogType::ERROR) file.flush();
+    file.flush();
+    // And where the log cannot be written, as in a data folder that cannot be, it must still
+    // reach somebody.
+    if (!file) std::cerr << "lanchuan: " << line << std::flush;
   };
   if (logging_a_battle()) {
     if (!logs.battle.is_open()) logs.battle = open_emptied("log/battle.log");

@@ -83,6 +83,7 @@ void ClearGlobalSave() { global().info = defaults(); }
 
 bool InitSaveInfo() {
   ClearGlobalSave();
+  host().files.remove_abandoned_temporaries(GetSavePath(global_file));
   const Value file = decoded(host().files.read(GetSavePath(global_file)), global_file);
   if (!file.is_table()) return false;
   if (file["version"] != version()) {
@@ -136,6 +137,7 @@ void Init_GlobalConfig() {
   global().config = Table::make();
   MakeDirIfNotExist("save");
   MakeDirIfNotExist("save/config");
+  host().files.remove_abandoned_temporaries(config_file);
   const Value file = decoded(host().files.read(config_file), config_file);
   if (file.is_table()) global().config = file.as_table();
   write_config();

@@ -251,6 +251,78 @@ bool drop_generation(std::int64_t slot, std::string_view name, const TableRef& i
   return true;
 }
 
+// The files that the slot's writes make, whose temporaries a killed write may leave.
+std::vector<std::filesystem::path> files_of(std::int64_t slot) {
+  std::vector<std::filesystem::path> files{info_path(slot)};
+  for (int k = 0; k < generations_per_slot; ++k)
+    files.push_back(generation_path(generation_name(slot, k)));
+  return files;
+}
+
+// An entry whose file is missing was made by a save that never wrote it, or its file was removed
+// by hand. Listed, it would hold a place of the ten and push out a generation that can be loaded.
+void drop_entries_without_files(Table& info) {
+  std::vector<TableRef> entries = entries_of(info);
+  std::set<std::string> dropped;
+  std::erase_if(entries, [&dropped](const TableRef& entry) {
+    const std::string name = entry_name(entry);
+    if (GF::host().files.file_exists(generation_path(name))) return false;
+    dropped.insert(name);
+    return true;
+  });
+  if (dropped.empty()) return;
+  set_entries(info, entries);
+  const Value& main_save = info.raw_get("main_save");
+  if (main_save.is_text() && dropped.contains(main_save.as_text())) {
+    info.raw_set("main_save", entries.empty() ? Value() : entries.front()->raw_get("name"));
+  }
+}
+
+// A file of a name that the info does not list belongs to a generation that was deleted or pushed
+// out, or whose save was cut short, by a kill before the file went. Entered under its old content,
+// it would load a game that the player had left. It goes only once the info is known to take the
+// new entry, so that a save that cannot be listed touches no file. False if it stays.
+bool remove_unlisted_file(std::int64_t slot, std::string_view name, const TableRef& info) {
+  const std::filesystem::path path = generation_path(name);
+  if (!GF::host().files.file_exists(path)) return true;
+  if (!GF::WriteSaveInfo(slot, info)) return false;
+  if (GF::host().files.remove(path)) return true;
+  GF::errorLog({"Error! Cannot remove the old save file: " + std::string(name)});
+  return false;
+}
+
+// The whole generation, compressed; the host game's part is asked here, and may fail.
+std::string generation_bytes() {
+  SlotSaves& saves = slots();
+  if (!saves.writer_permanents) saves.writer_permanents = permanents();
+  const std::string lasting_table = required_static_config()["save_o_listp"].as_text();
+  require_writer_hooks();
+
+  const Value ended = GF::save_host().gameMode();
+  const bool playthrough_ended =
+      ended.is_number() && ended.as_number() >= 1 && ended.as_number() <= 4;
+  const TableRef tuple = Table::make();
+  tuple->raw_set(lasting, GF::save_ofile(lasting_table));
+  tuple->raw_set(quit_save, GF::GetQuitSave());
+  tuple->raw_set(week, GF::static_config()["week_ver"]);
+  if (!playthrough_ended) {
+    tuple->raw_set(programs, program_context());
+    if (GF::save_host().save_ui) tuple->raw_set(screens, GF::save_host().save_ui());
+    tuple->raw_set(snapshot, GF::save_ofile());
+    tuple->raw_set(projdata, Runtime::current().projdata);
+  }
+
+  return compress(persist(tuple, *saves.writer_permanents));
+}
+
+bool write_generation(std::string_view name, const std::string& bytes) {
+  if (!GF::host().files.write(generation_path(name), bytes)) return false;
+  GF::save_host().req_save(bytes);
+  GF::SaveGlobalInfo();
+  slots().journal_length_at[std::string(name)] = GF::journal().mainThreadEventList.size();
+  return true;
+}
+
 }  // namespace
 
 void load_slot_saves() {
@@ -293,29 +365,56 @@ void Save(std::optional<std::int64_t> slot_given, bool verified) {
   }
 
   require_writer_hooks();
-  const std::optional<std::string> next = GetSaveName(slot, info);
-  // Without its entry in the info, a load would never find the generation.
-  if (!next) {
-    return errorLog(
-        {fmt::format("Error! Nothing was saved in slot {}: its info cannot be written", slot)});
-  }
-  const std::string& name = *next;
-  const TableRef entry = info->raw_get(1).as_table();
+  // Everything that the host game's part may fail at comes before any file changes.
+  const std::string bytes = generation_bytes();
   AutoSave& request = auto_save();
-  if (request.extra_data.is_table()) {
+  const auto fill = [&request](const TableRef& entry) {
+    if (!request.extra_data.is_table()) return;
     for (const auto& [key, value] : request.extra_data.as_table()->fields()) {
       if (key != Value("name") && key != Value("verified")) entry->raw_set(key, value);
     }
+  };
+  const Table::Fields before = info->fields();
+  const auto nothing_saved = [&] {
+    put_back(*info, before);
+    errorLog(
+        {fmt::format("Error! Nothing was saved in slot {}: its info cannot be written", slot)});
+  };
+
+  // With ten listed, the new generation takes the oldest's name, and its file takes the place of
+  // the oldest's in one step: the oldest stays until the new one is written. Until then no entry
+  // lists that name, so that its old content never passes for the new.
+  const bool replaces_oldest = info->raw_length() >= generations_per_slot;
+  std::string name;
+  if (replaces_oldest) {
+    name = entry_name(info->raw_get(info->raw_length()).as_table());
+    std::vector<TableRef> entries = entries_of(*info);
+    entries.pop_back();
+    set_entries(*info, entries);
+    if (!WriteSaveInfo(slot, info)) return nothing_saved();
+  } else {
+    const std::optional<std::string> next = GetSaveName(slot, info);
+    // Without its entry in the info, a load would never find the generation.
+    if (!next) return nothing_saved();
+    name = *next;
+    fill(info->raw_get(1).as_table());
   }
   request.extra_data = {};
   request.verify_save = false;
 
-  // A generation that did not reach its file stays unverified, and the slot keeps loading the
-  // one that did.
-  if (!WriteSaveFile(name)) {
+  // A generation that did not reach its file leaves the slot as it was.
+  if (!write_generation(name, bytes)) {
     errorLog({"Error! Cannot write save file: " + name});
+    put_back(*info, before);
     WriteSaveInfo(slot, info);
     return;
+  }
+  if (replaces_oldest) {
+    const TableRef entry = make_record({{"name", name}, {"verified", false}});
+    fill(entry);
+    std::vector<TableRef> entries = entries_of(*info);
+    entries.insert(entries.begin(), entry);
+    set_entries(*info, entries);
   }
   info->raw_set("main_save", name);
   WriteSaveInfo(slot, info);
@@ -346,13 +445,19 @@ bool Load(std::int64_t script_id, std::int64_t slot, const Value& wanted_fields)
 
 TableRef GetSaveInfo(std::int64_t slot) {
   const std::filesystem::path path = info_path(slot);
+  // No write of the slot's files is cut short by now but one of another running game, which its
+  // lock keeps; so every other temporary of theirs is one that a killed write left.
+  host().files.remove_abandoned_temporaries(files_of(slot));
   if (!host().files.file_exists(path)) return Table::make();
   std::string failure = "the info file cannot be read";
   const std::optional<std::string> bytes = host().files.read(path);
   const std::optional<std::string> text = bytes ? decompress(*bytes) : std::nullopt;
   if (bytes && !text) failure = "the info file is damaged";
   const std::optional<Value> info = text ? unpersist(*text, {}, &failure) : std::nullopt;
-  if (info && is_sound_info(*info, slot)) return info->as_table();
+  if (info && is_sound_info(*info, slot)) {
+    drop_entries_without_files(*info->as_table());
+    return info->as_table();
+  }
   if (info) failure = "the info file names files that are not the slot's";
   log({"[GFSave]->", failure, slot});
   return RecoverSaveInfo(slot);
@@ -405,6 +510,7 @@ std::optional<std::string> GetSaveName(std::int64_t slot, TableRef info) {
       if (!listed.contains(generation_name(slot, k))) name = generation_name(slot, k);
     }
   }
+  if (!remove_unlisted_file(slot, name, info)) return std::nullopt;
   const Table::Fields before = info->fields();
   std::vector<TableRef> entries = entries_of(*info);
   entries.insert(entries.begin(), make_record({{"name", name}, {"verified", false}}));
@@ -435,33 +541,7 @@ void FullDeleteSave(std::int64_t slot) {
   trig_event("save_delete", slot);
 }
 
-bool WriteSaveFile(std::string_view name) {
-  SlotSaves& saves = slots();
-  if (!saves.writer_permanents) saves.writer_permanents = permanents();
-  const std::string lasting_table = required_static_config()["save_o_listp"].as_text();
-  require_writer_hooks();
-
-  const Value ended = save_host().gameMode();
-  const bool playthrough_ended =
-      ended.is_number() && ended.as_number() >= 1 && ended.as_number() <= 4;
-  const TableRef tuple = Table::make();
-  tuple->raw_set(lasting, save_ofile(lasting_table));
-  tuple->raw_set(quit_save, GetQuitSave());
-  tuple->raw_set(week, static_config()["week_ver"]);
-  if (!playthrough_ended) {
-    tuple->raw_set(programs, program_context());
-    if (save_host().save_ui) tuple->raw_set(screens, save_host().save_ui());
-    tuple->raw_set(snapshot, save_ofile());
-    tuple->raw_set(projdata, Runtime::current().projdata);
-  }
-
-  const std::string bytes = compress(persist(tuple, *saves.writer_permanents));
-  if (!host().files.write(generation_path(name), bytes)) return false;
-  save_host().req_save(bytes);
-  SaveGlobalInfo();
-  saves.journal_length_at[std::string(name)] = journal().mainThreadEventList.size();
-  return true;
-}
+bool WriteSaveFile(std::string_view name) { return write_generation(name, generation_bytes()); }
 
 bool LoadSaveFile(std::string_view name) {
   SetQuitSave(true);

@@ -32,7 +32,9 @@ void SetCurSaveIdx(const Value& slot);
 
 // Writes a new generation of the slot, by default the current one, and verifies it. With
 // `verified`, only marks the newest generation verified. Does nothing while `nosave` is set. A
-// generation that the info cannot list is not written, and the error log says so.
+// generation that the info cannot list is not written, and the error log says so; one that cannot
+// be written leaves the slot as it was. With ten listed, the oldest goes only once the new one is
+// written, whose file takes its name.
 void Save(std::optional<std::int64_t> slot = {}, bool verified = false);
 
 // Loads the newest generation that holds each of the wanted fields with the same value and can be
@@ -40,7 +42,8 @@ void Save(std::optional<std::int64_t> slot = {}, bool verified = false);
 bool Load(std::int64_t script_id, std::int64_t slot, const Value& wanted_fields = {});
 
 // The list of generation entries, newest first, with `main_save`. Empty if the slot has no info
-// file; rebuilt from the generation files if the info cannot be read or names other files.
+// file; rebuilt from the generation files if the info cannot be read or names other files. Lists
+// no entry whose file is missing. Removes what killed writes of the slot's files left.
 TableRef GetSaveInfo(std::int64_t slot);
 // The info made from the generation files found, the longest first, all verified. Also written.
 TableRef RecoverSaveInfo(std::int64_t slot);
@@ -50,7 +53,8 @@ void DeleteSaveInfo(std::int64_t slot);
 
 // Enters an unverified entry for the next generation at the head of the info, writes the info and
 // answers the name: the lowest free one, or the oldest's once ten are listed, whose file goes
-// first, but only once the info no longer lists it. Nothing if the info cannot be written.
+// first, but only once the info no longer lists it. A file of the name that the info does not list
+// goes before the name is entered. Nothing if the info cannot be written or that file stays.
 std::optional<std::string> GetSaveName(std::int64_t slot, TableRef info = nullptr);
 
 // Removes the generation's entry and file. The last one takes the info file with it. An info that

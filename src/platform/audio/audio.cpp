@@ -26,4 +26,8 @@ void Audio::stop(int channel, double fade_ms) {
   if (AudioOutput* output = engine_.host().audio) output->stop(channel, fade_ms);
 }
 
+void Audio::set_paused(bool paused) {
+  if (AudioOutput* output = engine_.host().audio) output->set_paused(paused);
+}
+
 }  // namespace lanchuan

@@ -17,6 +17,7 @@ class Audio {
   // even in a silent game, and leaves the channel as it is.
   void play(ResourceId id, int channel, bool loop);
   void stop(int channel, double fade_ms);
+  void set_paused(bool paused);
 
  private:
   Engine& engine_;

@@ -23,6 +23,8 @@ class AudioOutput {
   virtual bool play(const Sound& sound, int channel, bool loop) = 0;
   // Does nothing to a silent channel.
   virtual void stop(int channel, double fade_ms) = 0;
+  // Holds every channel where it is, or lets them all go on from there.
+  virtual void set_paused(bool paused) = 0;
 };
 
 }  // namespace lanchuan

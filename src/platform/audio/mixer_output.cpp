@@ -59,6 +59,16 @@ class MixerOutput final : public AudioOutput {
     }
   }
 
+  void set_paused(bool paused) override {
+    if (paused) {
+      Mix_PauseMusic();
+      Mix_Pause(-1);
+    } else {
+      Mix_ResumeMusic();
+      Mix_Resume(-1);
+    }
+  }
+
  private:
   bool stream(const Sound& sound, int repeats) {
     SDL_RWops* file = SDL_RWFromFile(sound.file.c_str(), "rb");

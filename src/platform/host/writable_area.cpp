@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,16 +16,30 @@ namespace lanchuan {
 namespace fs = std::filesystem;
 namespace {
 
-// A write's temporary file: the target's name, a point and six letters or digits.
+// A write's temporary file sits beside its target, so that the rename stays within one folder,
+// and is named so that no person would give a file that name: hidden, with our marker, then six
+// letters or digits. A cleaning removes nothing else, since any other name may be a player's copy.
+constexpr std::string_view temporary_marker = ".lanchuan-tmp.";
 constexpr std::size_t temporary_letters = 6;
 
-bool is_temporary_of(std::string_view name, std::string_view target) {
-  if (name.size() != target.size() + 1 + temporary_letters || !name.starts_with(target) ||
-      name[target.size()] != '.')
-    return false;
-  return std::ranges::all_of(name.substr(target.size() + 1), [](char c) {
+std::string temporary_template(const fs::path& target) {
+  return (target.parent_path() / ("." + target.filename().string() + std::string(temporary_marker) +
+                                  std::string(temporary_letters, 'X')))
+      .string();
+}
+
+// The target whose temporary the name is, or nothing for any other name.
+std::optional<std::string_view> target_of_temporary(std::string_view name) {
+  const std::size_t tail = temporary_marker.size() + temporary_letters;
+  if (name.size() <= 1 + tail || name.front() != '.') return std::nullopt;
+  const std::string_view letters = name.substr(name.size() - temporary_letters);
+  const bool made_by_a_write = std::ranges::all_of(letters, [](char c) {
     return ('0' <= c && c <= '9') || ('A' <= c && c <= 'Z') || ('a' <= c && c <= 'z');
   });
+  if (!made_by_a_write ||
+      name.substr(name.size() - tail, temporary_marker.size()) != temporary_marker)
+    return std::nullopt;
+  return name.substr(1, name.size() - 1 - tail);
 }
 
 // Closes the file on every way out.
@@ -103,6 +120,23 @@ bool WritableArea::make_folder(const fs::path& name) const {
   return folder_exists(name);
 }
 
+std::optional<std::string> WritableArea::why_not_writable(const fs::path& folder) const {
+  // A missing folder is one that could not be made, and the reason lies with the nearest folder
+  // above it that is there.
+  const fs::path wanted = path(folder);
+  fs::path at = wanted;
+  struct stat status {};
+  while (::stat(at.c_str(), &status) != 0) {
+    if (errno != ENOENT || at == at.parent_path()) return std::strerror(errno);
+    at = at.parent_path();
+  }
+  if (!S_ISDIR(status.st_mode)) return std::strerror(ENOTDIR);
+  // By the rights that the game runs with, which may not be its user's.
+  if (::faccessat(AT_FDCWD, at.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return std::strerror(errno);
+  if (at != wanted) return std::strerror(ENOENT);
+  return std::nullopt;
+}
+
 bool WritableArea::remove(const fs::path& name) const { return ::unlink(path(name).c_str()) == 0; }
 
 std::optional<std::string> WritableArea::read(const fs::path& name, std::uintmax_t most) const {
@@ -135,7 +169,7 @@ bool WritableArea::write(const fs::path& name, std::string_view bytes) const {
   std::string temporary;
   int file = -1;
   for (int attempt = 0; attempt < 3 && file < 0; ++attempt) {
-    temporary = target.string() + "." + std::string(temporary_letters, 'X');
+    temporary = temporary_template(target);
     file = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (file < 0) return false;
     // A file system without locks writes unlocked, and its temporaries are never cleaned.
@@ -157,13 +191,24 @@ bool WritableArea::write(const fs::path& name, std::string_view bytes) const {
 }
 
 void WritableArea::remove_abandoned_temporaries(const fs::path& name) const {
-  const fs::path target = path(name);
-  const std::string target_name = target.filename().string();
-  std::error_code error;
-  for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
-       entry.increment(error)) {
-    if (is_temporary_of(entry->path().filename().string(), target_name))
-      remove_if_abandoned(entry->path());
+  remove_abandoned_temporaries(std::span(&name, 1));
+}
+
+void WritableArea::remove_abandoned_temporaries(std::span<const fs::path> names) const {
+  // One pass over each folder, however many of its files are named.
+  std::map<fs::path, std::set<std::string, std::less<>>> targets_in;
+  for (const fs::path& name : names) {
+    const fs::path target = path(name);
+    targets_in[target.parent_path()].insert(target.filename().string());
+  }
+  for (const auto& [folder, targets] : targets_in) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+      const std::string found = entry->path().filename().string();
+      const std::optional<std::string_view> target = target_of_temporary(found);
+      if (target && targets.contains(*target)) remove_if_abandoned(entry->path());
+    }
   }
 }
 

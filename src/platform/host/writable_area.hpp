@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ class WritableArea {
   bool folder_exists(const std::filesystem::path& name) const;
   // Makes one level; true if the folder exists afterwards.
   bool make_folder(const std::filesystem::path& name) const;
+  // Why no file can be made in the folder, in a few words of the system's, or nothing where one
+  // can. Does not look for room on the disk.
+  std::optional<std::string> why_not_writable(const std::filesystem::path& folder) const;
   // True if there was a file and it is gone.
   bool remove(const std::filesystem::path& name) const;
 
@@ -35,9 +39,12 @@ class WritableArea {
                                   std::uintmax_t most = max_compressed_size) const;
   // Replaces the whole file or leaves it as it was, even if the process dies on the way.
   [[nodiscard]] bool write(const std::filesystem::path& name, std::string_view bytes) const;
-  // Removes the temporary files that writes of the file left behind when their process died. A
-  // write that is still going on, in this process or another, keeps its own.
+  // Removes the temporary files that writes of the file left behind when their process died: only
+  // plain files of the name that a write gives its temporary, never another file, however alike
+  // its name. A write that is still going on, in this process or another, keeps its own.
   void remove_abandoned_temporaries(const std::filesystem::path& name) const;
+  // The same for several files, looking through each folder once.
+  void remove_abandoned_temporaries(std::span<const std::filesystem::path> names) const;
 
  private:
   std::filesystem::path root_;

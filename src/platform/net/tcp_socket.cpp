@@ -6,6 +6,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <fmt/format.h>
 
 namespace lanchuan {
 namespace {
@@ -137,7 +138,7 @@ TcpSocket::Received TcpSocket::receive(std::size_t at_most) {
   return received;
 }
 
-TcpSocket::Sent TcpSocket::send(std::string_view bytes) {
+TcpSocket::Sent TcpSocket::send(std::string_view bytes, std::size_t most_waiting) {
   Impl& it = *impl_;
   if (!it.connected) return {.error = std::string(not_connected)};
 
@@ -146,6 +147,13 @@ TcpSocket::Sent TcpSocket::send(std::string_view bytes) {
   error_code error;
   const std::size_t written = it.flush(error);
   const std::size_t count = written > waiting ? written - waiting : 0;
+  if (!error && it.unsent.size() > most_waiting) {
+    const std::size_t waiting_now = it.unsent.size();
+    it.drop();
+    return {.count = count,
+            .error = fmt::format("the peer has not taken {} bytes; the connection is dropped",
+                                 waiting_now)};
+  }
   if (!error) return {.count = count};
   if (is_gone(error)) {
     it.drop();

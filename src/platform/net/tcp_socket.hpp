@@ -46,7 +46,9 @@ class TcpSocket {
     // Empty unless the bytes cannot be sent at all.
     std::string error;
   };
-  Sent send(std::string_view bytes);
+  // With more than `most_waiting` bytes still waiting after it, the peer is taken to have stopped
+  // reading: the connection is dropped, and the error says so.
+  Sent send(std::string_view bytes, std::size_t most_waiting = std::size_t{4} << 20);
 
   // Drops the connection and whatever had not gone out yet. The socket can connect again.
   void close();

@@ -78,4 +78,16 @@ std::optional<InputEvent> input_event_of(const SDL_Event& event, const Transform
   return std::nullopt;
 }
 
+std::optional<bool> seen_after(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT) return std::nullopt;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: return false;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: return true;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace lanchuan

@@ -47,11 +47,17 @@ SDL_Window* open_window(const std::string& title) {
 bool spoils_the_picture(const SDL_Event& event) {
   if (event.type != SDL_WINDOWEVENT) return false;
   const int what = event.window.event;
-  return what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED ||
-         what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_DISPLAY_CHANGED;
+  return what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SHOWN ||
+         what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESTORED ||
+         what == SDL_WINDOWEVENT_DISPLAY_CHANGED;
 }
 
 }  // namespace
+
+void show_desktop_message(std::string_view title, std::string_view text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(),
+                           std::string(text).c_str(), nullptr);
+}
 
 Window::Video::Video() {
   // Left to choose, SDL would run unseen where there is no display. SDL_VIDEODRIVER still
@@ -101,6 +107,7 @@ bool Window::post_events(Engine& engine) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) return false;
     if (spoils_the_picture(event)) drawn_revision_.reset();
+    if (const std::optional<bool> seen = seen_after(event)) engine.set_seen(*seen);
     const Transform to_stage = stage_to_window(engine).inverse().value_or(Transform());
     if (auto input = input_event_of(event, to_stage)) engine.input().post(std::move(*input));
   }
@@ -131,7 +138,7 @@ void Window::follow_focused_field(Engine& engine) {
 }
 
 void Window::draw_if_stale(Engine& engine) {
-  if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return;
+  if (!engine.is_seen() || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)) return;
   if (std::exchange(drawn_revision_, engine.revision()) == engine.revision()) return;
   renderer_->draw(engine, pixel_size());
   SDL_GL_SwapWindow(window_.get());

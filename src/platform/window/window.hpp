@@ -12,6 +12,10 @@ struct SDL_Window;
 
 namespace lanchuan {
 
+// A box of the desktop's, modal, for when there is no window of the game's. Where none can be
+// shown, nothing is.
+void show_desktop_message(std::string_view title, std::string_view text);
+
 class Window {
  public:
   // A DisplayError where there is no display, no GL or no Chinese font.

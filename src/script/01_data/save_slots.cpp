@@ -1,6 +1,8 @@
 #include "script/01_data/save_slots.hpp"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <set>
 
@@ -275,12 +277,28 @@ bool write_slot(int slot) try {
   const std::string bytes = compress(plain);
   // Better to say so now than to replace a good file with one that would not load.
   if (slot_from(bytes).savedata.is_nothing()) throw ScriptError("the game's records are unsound");
-  if (!GF::host().files.write(slot_path(slot), bytes))
-    throw ScriptError("the file cannot be written");
+  const std::filesystem::path path = slot_path(slot);
+  errno = 0;
+  if (!GF::host().files.write(path, bytes)) {
+    const int failure = errno;
+    // The folder says most, since the failing step may have been a later one's.
+    const std::string reason =
+        GF::host()
+            .files.why_not_writable(path.parent_path())
+            .value_or(failure ? std::strerror(failure) : "the write did not complete");
+    throw ScriptError(fmt::format("{} cannot be written: {}", path.string(), reason));
+  }
   return true;
 } catch (const ScriptError& error) {
   GF::Log(LogType::ERROR, {fmt::format("slot {} was not saved: {}", slot, error.what())});
   return false;
+}
+
+std::optional<UnwritableSlots> unwritable_slots() {
+  const std::filesystem::path folder = slot_path(1).parent_path();
+  std::optional<std::string> reason = GF::host().files.why_not_writable(folder);
+  if (!reason) return std::nullopt;
+  return UnwritableSlots{folder, std::move(*reason)};
 }
 
 }  // namespace lanchuan

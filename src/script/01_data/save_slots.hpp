@@ -28,7 +28,14 @@ struct SaveSlot {
 // The slots count from 1.
 std::filesystem::path slot_path(int slot);
 SaveSlot read_slot(int slot);
-// A failure is logged, and leaves the former file whole.
+// A failure is logged with the file and the reason, and leaves the former file whole.
 [[nodiscard]] bool write_slot(int slot);
+
+// Where the slots would be written and why they cannot be, or nothing where they can.
+struct UnwritableSlots {
+  std::filesystem::path folder;
+  std::string reason;
+};
+std::optional<UnwritableSlots> unwritable_slots();
 
 }  // namespace lanchuan

@@ -61,11 +61,7 @@ std::string Debugger::flat_require_mask_dict() const {
 
 Value Debugger::get_host_args() {
   Environ environ(lua_.get());
-  const TableRef described = make_list();
-  for (const LuaValue& value : environ.get_locals_array(0, std::nullopt)) {
-    described->append(describe_host(value));
-  }
-  return described;
+  return describe_host_values(environ.get_locals_array(0, std::nullopt));
 }
 
 }  // namespace lanchuan::vesper

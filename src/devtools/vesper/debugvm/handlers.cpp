@@ -1,5 +1,7 @@
 #include "devtools/vesper/debugvm/handlers.hpp"
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
 #include <fmt/format.h>
@@ -7,6 +9,7 @@
 
 #include "devtools/vesper/debugvm/sandbox.hpp"
 #include "devtools/vesper/debugvm/steps.hpp"
+#include "devtools/vesper/utils/limits.hpp"
 #include "framework/runtime.hpp"
 #include "platform/value/table.hpp"
 
@@ -105,13 +108,13 @@ class Interacter {
   }
 
   void answer_watches() {
-    for (const Value& query : std::exchange(behavior_.watch_queue, {})) {
+    answer_in_time(environ_, behavior_.watch_queue, [&](const Value& query) {
       const Value code = query["code"];
       const Evaluation result =
           sandbox().eval(code.is_text() ? code.as_text() : std::string(), level_of(query));
       session_.frontend().stackWatch(code, describe_evaluated(result.value), !result.ok,
                                      query["parrot"]);
-    }
+    });
   }
 
   Sandbox& sandbox() {
@@ -131,12 +134,6 @@ std::string_view rest_after(std::string_view group, const Step& step) {
   return std::string_view(*step.name).substr(group.size());
 }
 
-Value described_values(const std::vector<LuaValue>& values) {
-  const TableRef list = make_list();
-  for (const LuaValue& value : values) list->append(describe_host(value));
-  return list;
-}
-
 // The probe's values, as the game passed them, for the actions that read records.
 Value probe_argument(int index) {
   const std::optional<rdebug::Item> item = rdebug::getlocal(1, -index);
@@ -148,14 +145,14 @@ void serve_console_queue(const Step& step, Session& session, Environ& environ) {
   const bool debug_print = options.is_table() && options["debug_print"].is_true();
   Sandbox sandbox(step, session, environ);
   sandbox.stack_offset = 1;
-  for (const Value& query : std::exchange(session.behavior().repl_queue, {})) {
+  answer_in_time(environ, session.behavior().repl_queue, [&](const Value& query) {
     const Value code = query["code"];
     const std::string text = code.is_text() ? code.as_text() : std::string();
     if (debug_print) debugger_print(fmt::format("<replcode>\n{}\n</replcode>", text));
     // Level 2 is the game's own `repl`, whose variables and captured ones the input sees.
     const Evaluation result = sandbox.eval(text, 2);
     session.frontend().repl(code, describe_evaluated(result.value), !result.ok, query["parrot"]);
-  }
+  });
 }
 
 void set_option(Session& session) {
@@ -169,6 +166,19 @@ void set_option(Session& session) {
 }
 
 }  // namespace
+
+void answer_in_time(Environ& environ, ValueList& queue,
+                    const std::function<void(const Value& query)>& answer) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point until = Clock::now() + limits::time_limit(environ.lua());
+  const ValueList queries = std::exchange(queue, {});
+  std::size_t answered = 0;
+  while (answered < queries.size() && (answered == 0 || Clock::now() < until)) {
+    answer(queries[answered++]);
+  }
+  queue.insert(queue.begin(), queries.begin() + static_cast<std::ptrdiff_t>(answered),
+               queries.end());
+}
 
 void interact_debug(const Step& step, Session& session, Environ& environ) {
   Interacter(step, session, environ).run();
@@ -186,14 +196,14 @@ void pretty_print(const Step& step, Session& session, Environ& environ) {
   if (const std::optional<StackEntry> caller = environ.get_stack(2)) {
     stacks->append(caller->to_value());
   }
-  session.frontend().consoleApi(described_values(environ.get_locals_array(1, step.event)),
+  session.frontend().consoleApi(describe_host_values(environ.get_locals_array(1, step.event)),
                                 type.as_text(), stacks);
 }
 
 void console_api(const Step& step, Session& session, Environ& environ) {
   const std::string_view kind = rest_after(console_group, step);
   if (kind.empty()) return;
-  session.frontend().consoleApi(described_values(environ.get_locals_array(1, *step.name)), kind,
+  session.frontend().consoleApi(describe_host_values(environ.get_locals_array(1, *step.name)), kind,
                                 rdaux::stacks_value(environ.get_stacks()));
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include <fmt/format.h>
 #include <lua.hpp>
 
 #include "devtools/vesper/debugvm/rdaux/common.hpp"
@@ -16,6 +17,11 @@
 
 namespace lanchuan::vesper {
 namespace {
+
+// What one description sent to the frontend may hold: a value that evaluated code made, or an
+// error it raised, can be as large as the evaluation's memory allows, and its description many
+// times larger, since a text held in many places is written out in each.
+constexpr tabson::Options description_bounds{.max_bytes = 1 << 20, .max_items = 10'000};
 
 // Errors then read [string "eval"]:1:, which the frontend knows as its own input.
 constexpr std::string_view chunk_name = "eval";
@@ -49,6 +55,7 @@ std::string_view console_kind(std::string_view name) {
 // The debugger's own work that evaluated code calls is not held to the evaluation's memory: a
 // memory error would unwind it half-way.
 int injected_print(lua_State* state) {
+  limits::check(state);
   Sandbox& sandbox = sandbox_of(state);
   const limits::Uncapped uncapped(state);
   sandbox.send_console(print_kind(sandbox.session()), 1);
@@ -56,6 +63,7 @@ int injected_print(lua_State* state) {
 }
 
 int console_call(lua_State* state) {
+  limits::check(state);
   Sandbox& sandbox = sandbox_of(state);
   const limits::Uncapped uncapped(state);
   sandbox.send_console(lua_tostring(state, lua_upvalueindex(2)), 1);
@@ -86,6 +94,29 @@ void set_variables(lua_State* state, const std::vector<rdaux::Variable>& variabl
 Value marked(Value description, std::string_view vmtype) {
   if (description.is_table()) description.set("vmtype", vmtype);
   return description;
+}
+
+tabson::Allowance whole_allowance() {
+  return {.bytes = *description_bounds.max_bytes, .items = *description_bounds.max_items};
+}
+
+// The values, each marked by `vmtype_of`, drawing on one allowance.
+template <typename VmType>
+Value describe_values(const std::vector<LuaValue>& values, VmType vmtype_of) {
+  const TableRef list = make_list();
+  tabson::Allowance allowance = whole_allowance();
+  for (std::size_t index = 0; index < values.size(); ++index) {
+    if (allowance.items == 0) {
+      const std::string note = fmt::format("…({} more values left out)", values.size() - index);
+      list->append(marked(tabson::note(note, description_bounds), "sandbox"));
+      break;
+    }
+    // Each value is an entry of the list, however small.
+    --allowance.items;
+    const LuaValue& value = values[index];
+    list->append(marked(tabson::dump(value, description_bounds, allowance), vmtype_of(value)));
+  }
+  return list;
 }
 
 bool starts_name(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
@@ -164,10 +195,23 @@ std::string spelled_for_lua(std::string_view code) {
 }
 
 Value describe_evaluated(const LuaValue& value) {
-  return marked(tabson::dump(value), rdaux::is_host_copy(value) ? "host" : "sandbox");
+  return marked(tabson::dump(value, description_bounds),
+                rdaux::is_host_copy(value) ? "host" : "sandbox");
 }
 
-Value describe_host(const LuaValue& value) { return marked(tabson::dump(value), "host"); }
+Value describe_host(const LuaValue& value) {
+  return marked(tabson::dump(value, description_bounds), "host");
+}
+
+Value describe_host_values(const std::vector<LuaValue>& values) {
+  return describe_values(values, [](const LuaValue&) { return std::string_view("host"); });
+}
+
+Value describe_evaluated_values(const std::vector<LuaValue>& values) {
+  return describe_values(values, [](const LuaValue& value) {
+    return std::string_view(rdaux::is_host_copy(value) ? "host" : "sandbox");
+  });
+}
 
 Sandbox::Sandbox(const Step& step, Session& session, Environ& environ)
     : step_(step), session_(session), environ_(environ), state_(environ.lua()) {
@@ -220,6 +264,8 @@ Evaluation Sandbox::eval(std::string_view code, int level) {
     return {.ok = true, .value = LuaValue::pop(state_)};
   }
   const int top = lua_gettop(state_);
+  // One budget for the compiling and the running, whichever form compiles.
+  const limits::Evaluating evaluating(state_);
   const std::string statement = spelled_for_lua(code);
   if (limits::load(state_, statement, chunk_name.data(), "t") != LUA_OK) {
     // An expression is not a statement: its value is what the evaluation gives.
@@ -240,14 +286,14 @@ Evaluation Sandbox::eval(std::string_view code, int level) {
 }
 
 void Sandbox::send_console(std::string_view type, int first_argument) {
-  const TableRef values = make_list();
-  const int top = lua_gettop(state_);
-  for (int index = first_argument; index <= top; ++index) {
-    values->append(describe_evaluated(LuaValue::at(state_, index)));
+  std::vector<LuaValue> values;
+  for (int index = first_argument; index <= lua_gettop(state_); ++index) {
+    values.push_back(LuaValue::at(state_, index));
   }
   std::vector<StackEntry> stacks = environ_.get_stacks();
   stacks.erase(stacks.begin(), stacks.begin() + std::min<std::size_t>(stack_offset, stacks.size()));
-  session_.frontend().consoleApi(values, type, rdaux::stacks_value(stacks));
+  session_.frontend().consoleApi(describe_evaluated_values(values), type,
+                                 rdaux::stacks_value(stacks));
 }
 
 }  // namespace lanchuan::vesper

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "devtools/vesper/common/step.hpp"
 #include "devtools/vesper/debugvm/environ.hpp"
@@ -71,5 +72,10 @@ std::string spelled_for_lua(std::string_view code);
 Value describe_evaluated(const LuaValue& value);
 // The description of a value read from the game, marked "host".
 Value describe_host(const LuaValue& value);
+// The descriptions of values sent together, such as the arguments of one print, within the
+// bounds of one description in all; the values past the bound on entries are left out, with a
+// note that says how many. Read from the game, or made by evaluation.
+Value describe_host_values(const std::vector<LuaValue>& values);
+Value describe_evaluated_values(const std::vector<LuaValue>& values);
 
 }  // namespace lanchuan::vesper
