@@ -75,6 +75,50 @@ TEST_F(Persist, TakesAnyDepth) {
   EXPECT_THROW(persist(chain_to(program)), ScriptError);
 }
 
+// A record holding a list of `count` empty tables, in lists nested `depth` deep: 3 + count + depth
+// tables in all, with the list of them `depth` + 2 steps from the root.
+Value tables_within(int count, int depth) {
+  ValueList many;
+  for (int i = 0; i < count; ++i) many.push_back(make_list());
+  Value nested = make_list({make_list(many)});
+  for (int i = 0; i < depth; ++i) nested = make_list({nested});
+  return make_record({{"tables", nested}});
+}
+
+TEST_F(Persist, WriterAndReaderKeepTheSameBounds) {
+  const struct {
+    int count, depth;
+    PersistBounds bounds;
+    const char* failure;
+  } cases[] = {
+      {7, 0, {.tables = 10}, "too many tables"},
+      {0, 3, {.depth = 5}, "tables are nested too deeply"},
+      {4, 0, {.fields = 6}, "too many fields"},
+  };
+  for (const auto& [count, depth, bounds, failure] : cases) {
+    SCOPED_TRACE(failure);
+    const Value within = tables_within(count, depth);
+    EXPECT_TRUE(unpersist(persist(within, {}, bounds), {}, nullptr, bounds));
+
+    const Value beyond = tables_within(count + 1, depth + 1);
+    const std::string bytes = persist(beyond);
+    std::string reason;
+    EXPECT_FALSE(unpersist(bytes, {}, &reason, bounds));
+    EXPECT_EQ(reason, failure);
+    EXPECT_THROW(persist(beyond, {}, bounds), ScriptError);
+  }
+}
+
+// Each key and each value a new empty table: a few bytes in the file for each table.
+TEST_F(Persist, ABoundOnTablesStopsBeforeItsTablesAreMade) {
+  std::string bytes = "LCV\x01\x06\x00\x80\x89\x7a"s;  // a table of two million fields
+  bytes.append(4'000'000, '\x06');
+  std::string reason;
+  EXPECT_FALSE(unpersist(bytes, {}, &reason, {.tables = 1000}));
+  EXPECT_EQ(reason, "too many tables");
+  EXPECT_EQ(Table::collect_cycles(), 0u);
+}
+
 TEST_F(Persist, NamesThePlaceOfWhatIsNotPermanent) {
   const Value game = saved_game();
   const auto write_with = [&](const Permanents& known) { return [=] { persist(game, known); }; };
@@ -153,6 +197,13 @@ TEST(Compression, HasOneBoundForWritingAndReading) {
   };
   EXPECT_TRUE(decompress(forged + "\x01\x00\x00\xff\xff"s + checksum(zeros.size() - 1)));
   EXPECT_FALSE(decompress(forged + "\x01\x01\x00\xfe\xff\x00"s + checksum(zeros.size())));
+
+  // A reader that knows its files to be smaller sets a lower bound, and no higher one.
+  const std::string packed = compress(std::string(5000, 'x'));
+  EXPECT_TRUE(decompress(packed, 5000));
+  EXPECT_FALSE(decompress(packed, 4999));
+  EXPECT_FALSE(decompress(forged + "\x01\x01\x00\xfe\xff\x00"s + checksum(zeros.size()),
+                          std::numeric_limits<std::size_t>::max()));
 }
 
 }  // namespace

@@ -85,6 +85,24 @@ TEST(Saving, ADamagedOrForgedFileChangesNothing) {
     return forged(
         bytes, [&](const Value& tables) { tables[table][id].set("root", id.as_integer() + 0xff); });
   };
+  const auto in_summary = [&](const char* field, const Value& value) {
+    const Value record = *unpersist(*decompress(bytes), GF::snapshot_permanents());
+    record.as_table()->raw_set(field, value);
+    return compress(persist(record, GF::snapshot_permanents()));
+  };
+  const auto sword = [&](const char* field, const Value& value) {
+    return forged(bytes,
+                  [&](const Value& tables) { tables["o_item"][item::铁剑].set(field, value); });
+  };
+  // A summary beside many more tables, or tables nested far deeper, than any game saves.
+  const auto with_tables = [](int count, int depth) {
+    ValueList many;
+    for (int i = 0; i < count; ++i) many.push_back(make_list());
+    Value nested = make_list(many);
+    for (int i = 0; i < depth; ++i) nested = make_list({nested});
+    return compress(persist(make_record({{"lv", 5}, {"tables", nested}})));
+  };
+  using Whole = std::numeric_limits<std::int64_t>;
   std::string flipped = bytes;
   flipped[bytes.size() / 2] ^= 4;
 
@@ -116,6 +134,32 @@ TEST(Saving, ADamagedOrForgedFileChangesNothing) {
       in_game_record("对手", make_record({{"头像", -1}})),
       in_game_record("属性上限", make_record({{"生命", "许多"}})),
       forged(bytes, [](const Value& tables) { tables["o_item"][item::铁剑].set("图标", -1); }),
+      // Whoever reads a nested record, or a leaf, through the row takes it for the row's kind.
+      in_game_record("属性上限", 5),
+      in_game_record("升级需经验", 5),
+      in_game_record("对手", "x"),
+      sword("类型", 5),
+      sword("类型", "无此类"),
+      forged(bytes,
+             [](const Value& tables) { tables["o_item"][item::吐纳心法].set("练出武功", 5); }),
+      // Numbers that no game reaches.
+      her("力道", Whole::max()),
+      her("力道", 1001),
+      her("等级", Whole::max()),
+      her("银两", Whole::min()),
+      her("生命", Whole::max()),
+      her("经验", -1),
+      her("杀孽", Whole::max()),
+      sword("装备加力道", Whole::max()),
+      sword("数量", Whole::min()),
+      in_summary("lv", Whole::max()),
+      in_summary("lv", -1),
+      // Texts that no name or date comes near, which every frame of a page would lay out.
+      in_summary("force", std::string(300, 'x')),
+      her("称号", std::string(300, 'x')),
+      with_tables(9'000, 0),
+      with_tables(0, 40),
+      compress(persist(make_record({{"lv", 5}, {"name", std::string(max_slot_size, 'x')}}))),
   };
   const Heroine before = 主角();
   for (const std::string& file : files) {
@@ -127,8 +171,20 @@ TEST(Saving, ADamagedOrForgedFileChangesNothing) {
     game.click("取消");
   }
 
-  put_in_slot(1, forged(bytes, [](const Value&) {}));
-  game.click("风起云涌").click("存档一").run_until_shown("主界面");
+  // The rules' own limits, and more tables than a game saves but within the margin, are sound.
+  put_in_slot(1, forged(bytes, [](const Value& tables) {
+                Table& heroine = *game_record_in(tables)["主角"].as_table();
+                heroine.raw_set("力道", 1000);
+                heroine.raw_set("银两", 90'000);
+                heroine.raw_set("杀孽", 1'000'000);
+                tables["o_item"][item::铁剑].set("装备加力道", 210);
+              }));
+  put_in_slot(2, with_tables(2'000, 20));
+  game.click("风起云涌");
+  EXPECT_EQ(game.text("存档二"), "记录二   5级 无门派");
+  game.click("存档一").run_until_shown("主界面").click("人物");
+  EXPECT_EQ(game.text("人物界面/力道"), "1210");
+  EXPECT_EQ(主角().银两(), 90'000);
 }
 
 TEST(Saving, ASaveOfAnEarlierBuildTakesTheDefaultsOfWhatItLacks) {
@@ -157,7 +213,7 @@ TEST(Saving, AFileLargerThanAnySaveIsDamagedWithoutBeingRead) {
   put_in_slot(3, bytes);
   const std::filesystem::path slot = game.host().files.path(slot_path(1));
   for (const std::uintmax_t size :
-       {std::uintmax_t{max_compressed_size} + 1, std::uintmax_t{1} << 40}) {
+       {std::uintmax_t{max_slot_file_size} + 1, std::uintmax_t{1} << 40}) {
     SCOPED_TRACE(size);
     // Sparse: it takes no room on the disk.
     std::ofstream(slot, std::ios::trunc).close();

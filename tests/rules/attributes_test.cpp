@@ -98,6 +98,11 @@ TEST(Attributes, EquipmentAddsToTheValuesInEffect) {
   主角().set_武器(std::nullopt);
   通用_更新人物装备属性();
   EXPECT_EQ(主角().力道1(), 10);
+
+  // However her records came to hold such numbers, the sums stop at the end of their range.
+  主角().set(护体, std::numeric_limits<std::int64_t>::max() - 10);
+  通用_更新人物装备属性();
+  EXPECT_EQ(主角().护体1(), std::numeric_limits<std::int64_t>::max());
 }
 
 }  // namespace

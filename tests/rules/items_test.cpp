@@ -13,12 +13,24 @@ Item owned(ItemId id) {
 }
 
 TEST(Items, OnlyHiddenWeaponsAndMedicinesStack) {
+  using Whole = std::numeric_limits<std::int64_t>;
   const struct {
     ItemId id;
-    int change;
-    int count;
-  } steps[] = {{item::金创药, 3, 3}, {item::金创药, 2, 5}, {item::飞镖, 9, 9}, {item::飞镖, -9, 0},
-               {item::铁剑, 2, 1},   {item::铁剑, 1, 1},   {item::铁剑, 0, 1}, {item::铁剑, -3, 0}};
+    std::int64_t change;
+    std::int64_t count;
+  } steps[] = {{item::金创药, 3, 3},
+               {item::金创药, 2, 5},
+               {item::飞镖, 9, 9},
+               {item::飞镖, -9, 0},
+               {item::铁剑, 2, 1},
+               {item::铁剑, 1, 1},
+               {item::铁剑, 0, 1},
+               {item::铁剑, -3, 0},
+               // A count stops at the ends of its range.
+               {item::飞镖, Whole::max(), Whole::max()},
+               {item::飞镖, 1, Whole::max()},
+               {item::飞镖, Whole::min(), -1},
+               {item::飞镖, Whole::min(), Whole::min()}};
   RulesRig rig;
   for (const auto& [id, change, count] : steps) {
     通用_变更物品数量(id, change);

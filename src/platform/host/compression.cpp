@@ -24,7 +24,8 @@ std::string compress(std::string_view bytes) {
   return compressed;
 }
 
-std::optional<std::string> decompress(std::string_view compressed) {
+std::optional<std::string> decompress(std::string_view compressed, std::size_t most) {
+  most = std::min(most, max_decompressed_size);
   if (compressed.size() > std::numeric_limits<uInt>::max()) return std::nullopt;
   z_stream stream{.next_in = reinterpret_cast<const Bytef*>(compressed.data()),
                   .avail_in = static_cast<uInt>(compressed.size())};
@@ -36,11 +37,11 @@ std::optional<std::string> decompress(std::string_view compressed) {
   int status = Z_OK;
   while (status == Z_OK) {
     // One byte beyond the bound is enough to see that it was passed.
-    bytes.resize(std::clamp(2 * bytes.size(), first_room, max_decompressed_size + 1));
+    bytes.resize(std::min(std::max(2 * bytes.size(), first_room), most + 1));
     stream.next_out = reinterpret_cast<Bytef*>(bytes.data()) + stream.total_out;
     stream.avail_out = static_cast<uInt>(bytes.size() - stream.total_out);
     status = ::inflate(&stream, Z_NO_FLUSH);
-    if (stream.total_out > max_decompressed_size) return std::nullopt;
+    if (stream.total_out > most) return std::nullopt;
   }
   if (status != Z_STREAM_END || stream.avail_in != 0) return std::nullopt;
   bytes.resize(stream.total_out);

@@ -34,7 +34,8 @@ bool is_reference(const Value& value) { return value.is_table() || value.object(
 
 class Writer {
  public:
-  explicit Writer(const Permanents& permanents) : permanents_(permanents) {}
+  Writer(const Permanents& permanents, const PersistBounds& bounds)
+      : permanents_(permanents), bounds_(bounds) {}
 
   std::string write_graph(const Value& root) {
     write_value(root, {});
@@ -53,12 +54,13 @@ class Writer {
   struct Mention {
     const Table* table;
     Place place;
+    std::size_t depth;
   };
 
   void write_body(std::size_t number) {
     const Table& table = *tables_[number].table;
     field_count_ += table.fields().size();
-    if (field_count_ > max_persisted_fields) fail("so many fields", tables_[number].place);
+    if (field_count_ > bounds_.fields) fail("so many fields", tables_[number].place);
 
     write_value(table.behaviour(), {Place::Role::behaviour, number});
     write_number(table.fields().size());
@@ -98,7 +100,12 @@ class Writer {
 
     const auto [entry, is_new] = numbers_.try_emplace(value.as_table().get(), tables_.size());
     if (is_new) {
-      tables_.push_back({entry->first, place});
+      // Met first in the body of the table it lies in, so by the shortest way from the root.
+      const std::size_t depth =
+          place.role == Place::Role::root ? 0 : tables_[place.table].depth + 1;
+      if (tables_.size() >= bounds_.tables) fail("so many tables", place);
+      if (depth > bounds_.depth) fail("so deep a table", place);
+      tables_.push_back({entry->first, place, depth});
       return write_tag(Tag::new_table);
     }
     write_tag(Tag::known_table);
@@ -130,6 +137,7 @@ class Writer {
   }
 
   const Permanents& permanents_;
+  const PersistBounds& bounds_;
   std::string bytes_{signature};
   std::vector<Mention> tables_;
   std::unordered_map<const Table*, std::size_t> numbers_;
@@ -139,8 +147,8 @@ class Writer {
 // Raises a ScriptError at the first thing that is wrong with the bytes.
 class Reader {
  public:
-  Reader(std::string_view bytes, const Permanents& permanents)
-      : rest_(bytes), permanents_(permanents) {}
+  Reader(std::string_view bytes, const Permanents& permanents, const PersistBounds& bounds)
+      : rest_(bytes), permanents_(permanents), bounds_(bounds), fields_left_(bounds.fields) {}
 
   // The tables of a graph that was not finished may refer to each other.
   ~Reader() {
@@ -150,7 +158,11 @@ class Reader {
   Value read_graph() {
     if (take(signature.size()) != signature) throw ScriptError("not a persisted value");
     Value root = read_value();
-    for (std::size_t number = 0; number < tables_.size(); ++number) read_body(*tables_[number]);
+    for (std::size_t number = 0; number < tables_.size(); ++number) {
+      // The tables that this body brings in lie one step further from the root.
+      reading_depth_ = depths_[number] + 1;
+      read_body(*tables_[number]);
+    }
     if (!rest_.empty()) throw ScriptError("bytes follow the persisted value");
     tables_.clear();
     return root;
@@ -178,7 +190,11 @@ class Reader {
 
   Value read_value() {
     switch (const Tag tag = read_tag()) {
-      case Tag::new_table: return tables_.emplace_back(Table::make());
+      case Tag::new_table:
+        if (tables_.size() >= bounds_.tables) throw ScriptError("too many tables");
+        if (reading_depth_ > bounds_.depth) throw ScriptError("tables are nested too deeply");
+        depths_.push_back(reading_depth_);
+        return tables_.emplace_back(Table::make());
       case Tag::known_table: {
         const std::uint64_t number = read_number();
         if (number >= tables_.size()) throw ScriptError("a reference to an unknown table");
@@ -232,8 +248,11 @@ class Reader {
 
   std::string_view rest_;
   const Permanents& permanents_;
+  const PersistBounds& bounds_;
   std::vector<TableRef> tables_;
-  std::size_t fields_left_ = max_persisted_fields;
+  std::vector<std::size_t> depths_;
+  std::size_t reading_depth_ = 0;
+  std::size_t fields_left_;
 };
 
 Value look_up(const Table::Fields& entries, const Value& key) {
@@ -260,14 +279,14 @@ void Permanents::add(const Value& key, const Value& value) {
 Value Permanents::value_of(const Value& key) const { return look_up(values_by_key_, key); }
 Value Permanents::key_of(const Value& value) const { return look_up(keys_by_value_, value); }
 
-std::string persist(const Value& root, const Permanents& permanents) {
-  return Writer(permanents).write_graph(root);
+std::string persist(const Value& root, const Permanents& permanents, const PersistBounds& bounds) {
+  return Writer(permanents, bounds).write_graph(root);
 }
 
 std::optional<Value> unpersist(std::string_view bytes, const Permanents& permanents,
-                               std::string* failure) {
+                               std::string* failure, const PersistBounds& bounds) {
   try {
-    return std::make_optional(Reader(bytes, permanents).read_graph());
+    return std::make_optional(Reader(bytes, permanents, bounds).read_graph());
   } catch (const ScriptError& error) {
     if (failure) *failure = error.what();
     return std::nullopt;

@@ -4,9 +4,15 @@
 
 #include <filesystem>
 
+#include "platform/host/compression.hpp"
 #include "platform/value/value.hpp"
 
 namespace lanchuan {
+
+// The most that a slot's record may come to once decompressed: some twenty-five times the largest
+// save that a game makes, and little to unpack. No file larger than that would compress to is read.
+inline constexpr std::size_t max_slot_size = 256 << 10;
+inline constexpr std::size_t max_slot_file_size = compressed_bound(max_slot_size);
 
 struct SaveSlot {
   enum class State { empty, damaged, read };

@@ -7,6 +7,7 @@
 #include "script/01_data/events.hpp"
 #include "script/01_data/resources/sounds.hpp"
 #include "script/04_program/p_combat.hpp"
+#include "script/04_program/p_common/arithmetic.hpp"
 #include "script/04_program/p_common/attributes.hpp"
 #include "script/04_program/p_notification.hpp"
 
@@ -89,7 +90,7 @@ void earn_experience(const Style& art) {
   if (!rise) return;
   const std::int64_t earned = experience_for(主角().悟性());
   if (earned == 0) return;
-  art.set_经验(art.经验() + earned);
+  art.set_经验(saturating_sum(art.经验(), earned));
   if (rise->需经验() <= art.经验()) rise_a_level(art, rise);
   // After every gain, with a level or without: it also gives back the agility that an enemy's
   // cold took in this battle.

@@ -1,6 +1,8 @@
 // The game's random numbers, which are not saved with a game, and a little arithmetic.
 #pragma once
 
+#include <limits>
+
 #include "framework/calls/program.hpp"
 
 namespace lanchuan {
@@ -26,6 +28,14 @@ DECLARE_PROGRAM(运算_限制范围, double(double, double, double), "number_数
 DECLARE_PROGRAM(运算_向下取整, std::int64_t(double), "number_数值");
 DECLARE_PROGRAM(运算_向上取整, std::int64_t(double), "number_数值");
 DECLARE_PROGRAM(运算_绝对值, double(double), "number_数值");
+
+// A sum that stops at the ends of 64 bits instead of wrapping round.
+inline std::int64_t saturating_sum(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<std::int64_t>::max()
+               : std::numeric_limits<std::int64_t>::min();
+}
 
 void load_arithmetic();
 

@@ -74,8 +74,8 @@ void update_effective_values() {
   std::int64_t guard = heroine.护体();
   for (const std::optional<Item>& worn : {heroine.武器(), heroine.防具()}) {
     if (!worn) continue;
-    strength += worn->装备加力道();
-    guard += worn->装备加护体();
+    strength = saturating_sum(strength, worn->装备加力道());
+    guard = saturating_sum(guard, worn->装备加护体());
   }
   heroine.set(属性::力道1, strength);
   heroine.set(属性::护体1, guard);

@@ -1,6 +1,7 @@
 #include "script/04_program/p_common/items.hpp"
 
 #include "script/01_data/resources/sounds.hpp"
+#include "script/04_program/p_common/arithmetic.hpp"
 #include "script/04_program/p_common/attributes.hpp"
 #include "script/04_program/p_common/styles.hpp"
 #include "script/04_program/p_common/waiting.hpp"
@@ -39,7 +40,7 @@ void grant(const std::optional<Item::Benefit>& benefit) {
 void change_count(const std::optional<Item>& item, std::int64_t change) {
   if (!item) return;
   if (item->类型() == 物品类型::暗器 || item->类型() == 物品类型::丹药) {
-    item->set_数量(item->数量() + change);
+    item->set_数量(saturating_sum(item->数量(), change));
   } else if (change != 0) {
     item->set_数量(change > 0 ? 1 : 0);
   }
