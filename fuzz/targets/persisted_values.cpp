@@ -9,21 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "framework/save/snapshot.hpp"
 #include "platform/value/persist.hpp"
-
-namespace {
-
-lanchuan::Permanents some_permanents() {
-  lanchuan::Permanents permanents;
-  permanents.add(lanchuan::Value(1), lanchuan::Value(lanchuan::Table::make()));
-  permanents.add(lanchuan::Value("permanent"), lanchuan::Value(lanchuan::Table::make()));
-  return permanents;
-}
-
-}  // namespace
+#include "support/framework_rig.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const lanchuan::Permanents permanents = some_permanents();
+  // The behaviours of records, which every save names as permanents, belong to a running game.
+  static const lanchuan::FrameworkRig game;
+  static const lanchuan::Permanents permanents = lanchuan::GF::snapshot_permanents();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
   const std::optional<lanchuan::Value> value = lanchuan::unpersist(bytes, permanents);
