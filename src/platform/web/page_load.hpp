@@ -7,6 +7,7 @@
 
 #include "platform/web/fetcher.hpp"
 #include "platform/web/page.hpp"
+#include "platform/web/page_census.hpp"
 
 namespace lanchuan {
 
@@ -17,13 +18,15 @@ struct PageLimits {
   std::chrono::milliseconds layout{10'000};
   // Of all its pictures together, once decoded.
   std::size_t picture_bytes = std::size_t{96} << 20;
+  // Of its text, its style sheets and its elements, before the layout is given them.
+  PageCensusLimits census;
 };
 
 class PageLoad {
  public:
   PageLoad(std::string address, Size view, const PageLimits& limits = {});
-  // Breaks off any fetch at once. A layout cannot be broken off, so it is left to end on its
-  // own, holding nothing but its own page.
+  // Breaks off any fetch at once, and the layout soon after: it is left to end on its own,
+  // holding nothing but its own page.
   ~PageLoad();
   PageLoad(const PageLoad&) = delete;
   PageLoad& operator=(const PageLoad&) = delete;
