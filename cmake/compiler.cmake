@@ -25,3 +25,9 @@ if(LANCHUAN_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
 endif()
+
+if(LANCHUAN_FUZZ)
+  # Coverage for the fuzzer in every library; only the targets themselves link its main. Other
+  # compilers warn of other things, and a fuzz build is no place to learn of them.
+  add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+endif()
