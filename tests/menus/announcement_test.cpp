@@ -359,7 +359,7 @@ TEST_F(Announcement, GivesUpAPageThatWouldCostTheLayoutTooMuch) {
        "/*" + std::string(300'000, ' ') + "*/"},
       {"a sheet linked again and again", repeated("<link rel=stylesheet href=/a.css>", 2000),
        repeated("p { color: red } ", 50)},
-      {"many elements", repeated("<i>", 70'000)},
+      {"many elements", repeated("<p>a", 60'000)},
       {"many words", "<p>" + repeated("a ", 100'000)},
       {"a selector that searches every ancestor",
        "<style>a b c d e f p {}</style>" + repeated("<div>", 60) + repeated("<p>", 200)},

@@ -307,7 +307,12 @@ void read_selector(std::string_view selector, Shape& shape) {
 
 class SheetCount {
  public:
-  SheetCount(const Elements& elements, PageCensus& census) : elements_(elements), census_(census) {}
+  // Onto what the census has counted of the markup.
+  SheetCount(const Elements& elements, PageCensus& census)
+      : elements_(elements),
+        census_(census),
+        markup_text_(1.0 * census.text_bytes),
+        markup_elements_(1.0 * census.elements) {}
 
   // Their references, in the order in which they are found.
   std::vector<std::string> imports;
@@ -418,20 +423,17 @@ class SheetCount {
         generated_ += matched * (1 + generated_pieces);
       }
     }
-    census_.text_bytes = saturated(census_text_base + text_);
-    census_.elements = saturated(census_elements_base + generated_);
+    census_.text_bytes = saturated(markup_text_ + text_);
+    census_.elements = saturated(markup_elements_ + generated_);
   }
 
   static std::size_t saturated(double count) {
     return count >= 1e18 ? std::size_t{1} << 60 : static_cast<std::size_t>(count);
   }
 
- public:
-  double census_text_base = 0, census_elements_base = 0;
-
- private:
   const Elements& elements_;
   PageCensus& census_;
+  const double markup_text_, markup_elements_;
   double text_ = 0, generated_ = 0;
 };
 
@@ -493,8 +495,6 @@ std::optional<PageCensus> take_census(const std::string& markup, const std::stri
   census.text_bytes = markup.size();
 
   SheetCount count(elements, census);
-  count.census_text_base = 1.0 * census.text_bytes;
-  count.census_elements_base = 1.0 * census.elements;
   SheetReading reading{count, census, limits, resolve, fetch};
   reading.text(own_style, "", 0);
   census.sheet_bytes = 0;

@@ -22,10 +22,10 @@ struct PageCensusLimits {
   std::size_t sheet_bytes = std::size_t{256} << 10;
   std::size_t selectors = 4096;
   // Each tag, each word and space of its text and each box that generated content makes.
-  std::size_t elements = 60'000;
+  std::size_t elements = 100'000;
   // Tries of a selector at an element, where one that looks among the element's ancestors or
   // siblings counts once for each that it may have to look at.
-  double matching = 20e6;
+  double matching = 4e6;
 };
 
 struct PageCensus {

@@ -66,18 +66,26 @@ std::optional<Page> load(const std::stop_token& stop, const std::string& address
   std::optional<Fetched> markup = fetcher->fetch(address);
   if (!markup) return std::nullopt;
   const auto deadline = began();
-  if (markup->body.size() > most_markup_bytes) return std::nullopt;
+  return lay_out_page(std::move(*markup), view, limits, fetcher, stop, deadline);
+}
+
+}  // namespace
+
+std::optional<Page> lay_out_page(Fetched markup, Size view, const PageLimits& limits,
+                                 std::optional<Fetcher>& fetcher, const std::stop_token& stop,
+                                 std::chrono::steady_clock::time_point deadline) {
+  if (markup.body.size() > most_markup_bytes) return std::nullopt;
   constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-  if (markup->body.starts_with(byte_order_mark)) markup->body.erase(0, byte_order_mark.size());
-  replace_nul_characters(markup->body);
+  if (markup.body.starts_with(byte_order_mark)) markup.body.erase(0, byte_order_mark.size());
+  replace_nul_characters(markup.body);
   // From here on all is the layout's work, counted by the turn and stopped with the page.
   const LayoutTurn turn;
   if (!turn) return std::nullopt;
 
-  PageRecorder recorder(*fetcher, markup->address, view, limits.picture_bytes);
+  PageRecorder recorder(*fetcher, markup.address, view, limits.picture_bytes);
   recorder.give_up_at(stop, deadline);
   std::optional<PageCensus> census = take_census(
-      markup->body, default_page_style, deepest_nesting, limits.census,
+      markup.body, default_page_style, deepest_nesting, limits.census,
       [&](const std::string& reference, const std::string& base) {
         return recorder.address_of(reference.c_str(), base.c_str());
       },
@@ -88,7 +96,7 @@ std::optional<Page> load(const std::stop_token& stop, const std::string& address
   litehtml::context context;
   context.load_master_stylesheet(default_page_style);
   const auto document =
-      litehtml::document::createFromUTF8(markup->body.c_str(), &recorder, &context);
+      litehtml::document::createFromUTF8(markup.body.c_str(), &recorder, &context);
   if (!document || recorder.given_up() ||
       tables_nest_deeper(*document->root(), most_nested_tables)) {
     return std::nullopt;
@@ -106,8 +114,6 @@ std::optional<Page> load(const std::stop_token& stop, const std::string& address
   document->draw(0, 0, 0, &whole);
   return Page{1.0 * whole.height, recorder.take_marks()};
 }
-
-}  // namespace
 
 // What the thread leaves for the game, which may be gone by then.
 struct PageLoad::Answer {

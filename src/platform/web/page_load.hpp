@@ -22,6 +22,14 @@ struct PageLimits {
   PageCensusLimits census;
 };
 
+// What follows the markup's arrival, on the thread that fetched it: everything it refers to is
+// fetched by `fetcher`, which is then let go. Nothing if the page is too heavy, or is given up by
+// `stop` or at `deadline` (in which case the layout stops within moments). Throws whatever the
+// layout library may throw.
+std::optional<Page> lay_out_page(Fetched markup, Size view, const PageLimits& limits,
+                                 std::optional<Fetcher>& fetcher, const std::stop_token& stop,
+                                 std::chrono::steady_clock::time_point deadline);
+
 class PageLoad {
  public:
   PageLoad(std::string address, Size view, const PageLimits& limits = {});
