@@ -19,10 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::stop_source going_on;
   std::optional<Page> page;
   try {
-    page = lay_out_page({"https://news.example/pvk/orsa/",
-                         std::string(reinterpret_cast<const char*>(data), size)},
-                        {393, 364}, limits, fetcher, going_on.get_token(),
-                        std::chrono::steady_clock::now() + limits.layout);
+    page = lay_out_page(
+        {"https://news.example/pvk/orsa/", std::string(reinterpret_cast<const char*>(data), size)},
+        {393, 364}, limits, fetcher, going_on.get_token(),
+        std::chrono::steady_clock::now() + limits.layout);
   } catch (const std::exception&) {
     return 0;
   }

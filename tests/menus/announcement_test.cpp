@@ -361,6 +361,9 @@ TEST_F(Announcement, GivesUpAPageThatWouldCostTheLayoutTooMuch) {
        repeated("p { color: red } ", 50)},
       {"many elements", repeated("<p>a", 60'000)},
       {"many words", "<p>" + repeated("a ", 100'000)},
+      {"brackets nested deep", "<style>p" + repeated(":not(", 5000) + "a {}</style><p>字"},
+      {"brackets nested deep in a style attribute",
+       "<p style='color: " + repeated("rgb(", 5000) + "'>字"},
       {"a selector that searches every ancestor",
        "<style>a b c d e f p {}</style>" + repeated("<div>", 60) + repeated("<p>", 200)},
   };

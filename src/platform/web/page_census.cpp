@@ -72,6 +72,29 @@ std::string tag_name(const GumboElement& element) {
   return lower(text_of(original));
 }
 
+// Deeper than any sheet needs, and within what the census's own reading and the layout's survive.
+constexpr int deepest_brackets = 16;
+
+// How deep brackets of any kind nest, outside strings. The layout's parser recurses into them.
+int bracket_depth(std::string_view css) {
+  int depth = 0, deepest = 0;
+  for (std::size_t at = 0; at < css.size(); ++at) {
+    const char letter = css[at];
+    if (letter == '\\') {
+      ++at;
+    } else if (letter == '"' || letter == '\'') {
+      for (++at; at < css.size() && css[at] != letter; ++at) {
+        if (css[at] == '\\') ++at;
+      }
+    } else if (letter == '(' || letter == '[' || letter == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if ((letter == ')' || letter == ']' || letter == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 class Walk {
  public:
   Walk(Elements& elements, PageCensus& census, const ResolveAddress& resolve, int deepest)
@@ -138,6 +161,7 @@ class Walk {
       bytes += text.size();
       pieces += pieces_of(text) + 1;
       if (name == "id") ++elements_.by_id[lower(text)];
+      if (name == "style" && bracket_depth(text) > deepest_brackets) census_.nests_too_deep = true;
       if (name != "class") continue;
       // Each name once, however often it is given.
       std::vector<std::string> names;
@@ -180,27 +204,25 @@ std::string without_comments(std::string_view css) {
 // From an opening bracket or quote to just past its close, over strings and nested brackets. The
 // end of the text if it is never closed.
 std::size_t past_closing(std::string_view css, std::size_t at) {
-  const char open = css[at];
-  if (open == '"' || open == '\'') {
-    for (++at; at < css.size(); ++at) {
-      if (css[at] == '\\')
-        ++at;
-      else if (css[at] == open)
-        return at + 1;
-    }
-    return css.size();
-  }
-  const char close = open == '(' ? ')' : open == '[' ? ']' : '}';
-  for (++at; at < css.size();) {
+  std::string closers;
+  do {
     const char letter = css[at];
-    if (letter == close) return at + 1;
-    if (letter == '"' || letter == '\'' || letter == '(' || letter == '[' || letter == '{') {
-      at = past_closing(css, at);
+    if (!closers.empty() && letter == closers.back()) {
+      closers.pop_back();
+      ++at;
+    } else if (letter == '"' || letter == '\'') {
+      for (++at; at < css.size() && css[at] != letter; ++at) {
+        if (css[at] == '\\') ++at;
+      }
+      ++at;
+    } else if (letter == '(' || letter == '[' || letter == '{') {
+      closers += letter == '(' ? ')' : letter == '[' ? ']' : '}';
+      ++at;
     } else {
       at += letter == '\\' ? 2 : 1;
     }
-  }
-  return css.size();
+  } while (!closers.empty() && at < css.size());
+  return std::min(at, css.size());
 }
 
 // Up to the first of the stops that lies outside strings and brackets.
@@ -441,6 +463,7 @@ class SheetCount {
 struct SheetReading {
   void text(const std::string& css, const std::string& base, int imports_deep) {
     census.sheet_bytes += css.size();
+    if (bracket_depth(css) > deepest_brackets) census.nests_too_deep = true;
     if (!census.within(limits)) return;
     count.imports.clear();
     count.rules(without_comments(css));
@@ -475,7 +498,7 @@ struct SheetReading {
 }  // namespace
 
 bool PageCensus::within(const PageCensusLimits& limits) const {
-  return text_bytes <= limits.text_bytes && sheet_bytes <= limits.sheet_bytes &&
+  return !nests_too_deep && text_bytes <= limits.text_bytes && sheet_bytes <= limits.sheet_bytes &&
          selectors <= limits.selectors && elements <= limits.elements &&
          matching <= limits.matching;
 }

@@ -37,6 +37,8 @@ struct PageCensus {
 
   std::size_t text_bytes = 0, sheet_bytes = 0, selectors = 0, elements = 0;
   double matching = 0;
+  // Brackets in a sheet or a style attribute, which the layout's parser recurses into.
+  bool nests_too_deep = false;
   // The sheets that the page links to and imports, by the address the layout asks for them by.
   std::map<std::string, Sheet> sheets;
 
