@@ -71,7 +71,6 @@ int PageRecorder::text_width(const char* text, Handle font) {
 }
 
 void PageRecorder::split_text(const char* text, const TakeText& on_word, const TakeText& on_space) {
-  go_on();
   std::u32string word;
   const auto end_word = [&] {
     if (!word.empty()) on_word(encode_utf8(word).c_str());

@@ -100,14 +100,13 @@ class PageRecorder final : public litehtml::document_container {
   void set_cursor(const char*) override {}
   void link(const litehtml::document::ptr&, const litehtml::element::ptr&) override {}
   void on_anchor_click(const char*, const litehtml::element::ptr&) override {}
-  // Asked of each element as it is made, which is where the page is given up while it is built.
   litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
                                         const litehtml::document::ptr&) override {
-    go_on();
     return nullptr;
   }
 
-  // Throws once the page has been given up.
+  // Throws once the page has been given up. Never while the markup's elements are made, as the
+  // parser's own tree would be left behind: that work is bounded by the census instead.
   void go_on() const {
     if (given_up()) throw GivenUp();
   }
