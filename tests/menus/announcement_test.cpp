@@ -276,6 +276,7 @@ TEST_F(Announcement, EndsTheProcessWhileALayoutRuns) {
   EXPECT_EXIT(
       {
         open_until_laying_out(server.host(), 0);
+        wait_until([] { return Fetcher::open_now() == 0; });
         { const GameDriver ended(std::move(game)); }
         std::exit(0);
       },

@@ -231,7 +231,6 @@ void PageRecorder::set_base_url(const char* address) {
 }
 
 void PageRecorder::import_css(std::string& text, const std::string& reference, std::string& base) {
-  go_on();
   const auto sheet = sheets_.find(address_of(reference.c_str(), base.c_str()));
   if (sheet == sheets_.end() || sheet->second.readings == 0) return;
   --sheet->second.readings;
