@@ -10,6 +10,12 @@
 
 #include "platform/web/page_load.hpp"
 
+// Laying out a page makes and frees a few megabytes of small pieces, which the address sanitizer's
+// default quarantine of 256 MiB keeps so long that the process outgrows the fuzzer's memory limit
+// after a few thousand pages, while what is live stays near 30 MiB. A smaller one still finds a
+// piece used after it was freed, as such a use follows soon after.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=32"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lanchuan;
   const PageLimits limits{.layout = std::chrono::seconds(1)};
