@@ -192,6 +192,7 @@ void laying_out_generated_content(benchmark::State& state) {
 }
 BENCHMARK(laying_out_generated_content)
     ->Arg(2'000)
+    ->Arg(20'000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
