@@ -19,9 +19,8 @@ extern "C" const char* __asan_default_options() { return "quarantine_size_mb=32"
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lanchuan;
   const PageLimits limits{.layout = std::chrono::seconds(1)};
-  std::stop_source nothing_to_fetch;
-  nothing_to_fetch.request_stop();
-  std::optional<Fetcher> fetcher(std::in_place, nothing_to_fetch.get_token(), limits.fetch, true);
+  // The network's own handles would be made and freed for every page.
+  std::optional<Fetcher> fetcher;
   const std::stop_source going_on;
   std::optional<Page> page;
   try {

@@ -82,14 +82,14 @@ std::optional<Page> lay_out_page(Fetched markup, Size view, const PageLimits& li
   const LayoutTurn turn;
   if (!turn) return std::nullopt;
 
-  PageRecorder recorder(*fetcher, markup.address, view, limits.picture_bytes);
+  PageRecorder recorder(fetcher ? &*fetcher : nullptr, markup.address, view, limits.picture_bytes);
   recorder.give_up_at(stop, deadline);
   std::optional<PageCensus> census = take_census(
       markup.body, default_page_style, deepest_nesting, limits.census,
       [&](const std::string& reference, const std::string& base) {
         return recorder.address_of(reference.c_str(), base.c_str());
       },
-      [&](const std::string& sheet) { return fetcher->fetch(sheet); });
+      [&](const std::string& sheet) { return fetcher ? fetcher->fetch(sheet) : std::nullopt; });
   if (!census || !census->within(limits.census) || recorder.given_up()) return std::nullopt;
   recorder.read_sheets(std::move(census->sheets));
 

@@ -23,9 +23,9 @@ struct PageLimits {
 };
 
 // What follows the markup's arrival, on the thread that fetched it: everything it refers to is
-// fetched by `fetcher`, which is then let go. Nothing if the page is too heavy, or is given up by
-// `stop` or at `deadline` (in which case the layout stops within moments). Throws whatever the
-// layout library may throw.
+// fetched by `fetcher`, which is then let go; without one, none of it is to be had. Nothing if the
+// page is too heavy, or is given up by `stop` or at `deadline` (in which case the layout stops
+// within moments). Throws whatever the layout library may throw.
 std::optional<Page> lay_out_page(Fetched markup, Size view, const PageLimits& limits,
                                  std::optional<Fetcher>& fetcher, const std::stop_token& stop,
                                  std::chrono::steady_clock::time_point deadline);

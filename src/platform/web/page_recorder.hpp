@@ -21,8 +21,9 @@ void replace_nul_characters(std::string& text);
 
 class PageRecorder final : public litehtml::document_container {
  public:
-  PageRecorder(Fetcher& fetcher, std::string address, Size view, std::size_t picture_bytes)
-      : fetcher_(&fetcher),
+  // Without a fetcher, nothing that the page refers to is to be had.
+  PageRecorder(Fetcher* fetcher, std::string address, Size view, std::size_t picture_bytes)
+      : fetcher_(fetcher),
         base_(std::move(address)),
         view_(view),
         picture_bytes_left_(picture_bytes) {}
