@@ -1,11 +1,20 @@
-// What a busy frame costs at 1280 x 960, beside one picture that fills the window.
+// What a busy frame costs at 1280 x 960, beside one picture that fills the window, and what a frame
+// costs with a web page shown.
+
+#include <fstream>
+#include <thread>
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "platform/render/block_compression.hpp"
 #include "platform/render/offscreen.hpp"
+#include "platform/text/markup.hpp"
 #include "platform/text/node_text.hpp"
+#include "platform/web/web_views.hpp"
+#include "support/loopback_server.hpp"
 #include "support/stage_rig.hpp"
+#include "support/test_host.hpp"
 #include "support/test_resources.hpp"
 
 namespace lanchuan {
@@ -80,6 +89,111 @@ void putting_pictures_into_blocks(benchmark::State& state) {
 }
 BENCHMARK(putting_pictures_into_blocks)
     ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// --- A web page in a view of 640 x 480, drawn frame after frame once it has been laid out.
+
+std::string png_of(const Bitmap& bitmap) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "picture.png";
+  save_png(bitmap, file);
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+// A picture whose colours vary, so that its file is not trivially small.
+Bitmap stripes(int width, int height) {
+  Bitmap bitmap{width, height, std::vector<std::uint8_t>(4 * std::size_t(width) * height, 255)};
+  for (std::size_t at = 0; at < bitmap.rgba.size(); at += 4) bitmap.rgba[at] = at / 64 % 256;
+  return bitmap;
+}
+
+void draw_page(benchmark::State& state, const std::string& markup,
+               std::map<std::string, LoopbackServer::Answer> files = {}) {
+  StageRig rig;
+  files["/"] = {markup};
+  const LoopbackServer server(std::move(files));
+  WebViews& views = rig.engine.web_views();
+  WebView& view = *views.find(views.create({.ground = 0xFFFFFF}));
+  view.place({0, 0, 640, 480});
+  view.set_visible(true);
+  view.load("http://" + server.host() + "/");
+  for (rig.frame(); view.is_loading(); rig.frame()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  state.counters["marks"] = static_cast<double>(view.page().marks.size());
+  draw_frames(state, rig);
+}
+
+void page_of_text(benchmark::State& state) {
+  std::string markup = "<h1>江湖快报</h1>";
+  for (int line = 0; line < 20; ++line) markup += "<p>华山论剑之期将近，各派高手云集。Lorem ipsum";
+  draw_page(state, markup);
+}
+BENCHMARK(page_of_text)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void page_of_sixty_large_pictures(benchmark::State& state) {
+  const std::string picture = png_of(stripes(600, 450));
+  std::string markup;
+  std::map<std::string, LoopbackServer::Answer> files;
+  for (int each = 0; each < 60; ++each) {
+    markup += fmt::format("<img src=/{}.png width=60 height=45>", each);
+    files[fmt::format("/{}.png", each)] = {picture};
+  }
+  draw_page(state, markup, files);
+}
+BENCHMARK(page_of_sixty_large_pictures)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+void page_of_one_huge_picture(benchmark::State& state) {
+  draw_page(state, "<img src=/huge.png width=400 height=400>",
+            {{"/huge.png", {png_of(stripes(2000, 2000))}}});
+}
+BENCHMARK(page_of_one_huge_picture)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+void page_tiled_with_one_pixel(benchmark::State& state) {
+  draw_page(state, "<div style='height: 4000px; background: url(/dot.png)'>字</div>",
+            {{"/dot.png", {png_of(stripes(1, 1))}}});
+}
+BENCHMARK(page_tiled_with_one_pixel)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// A short page whose style sheet gives each of its elements a long generated text. Run it alone:
+// what it reports is the growth of the process's peak memory.
+std::size_t kibibytes_of(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return std::stoul(line.substr(field.size() + 1));
+  }
+  return 0;
+}
+
+void laying_out_generated_content(benchmark::State& state) {
+  std::string markup =
+      "<style>i::before { content: \"" + std::string(100'000, 'x') + "\" }</style>";
+  for (std::int64_t element = 0; element < state.range(0); ++element) markup += "<i></i>";
+  const LoopbackServer server({{"/", {markup}}});
+  const std::size_t before = kibibytes_of("VmRSS:");
+  std::size_t characters = 0;
+  for (auto _ : state) {
+    const std::optional<Page> page = PageLoad("http://" + server.host() + "/", {393, 364}).take();
+    characters = page ? decode_utf8(page->text()).size() : 0;
+  }
+  state.counters["peak_MiB"] = (kibibytes_of("VmHWM:") - before) / 1024.0;
+  state.counters["characters"] = static_cast<double>(characters);
+}
+BENCHMARK(laying_out_generated_content)
+    ->Arg(2'000)
+    ->Arg(20'000)
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -8,6 +8,7 @@
 #include "framework/gf.hpp"
 #include "platform/render/offscreen.hpp"
 #include "platform/web/page_load.hpp"
+#include "platform/web/web_views.hpp"
 #include "script/03_ui_component/c_bulletin.hpp"
 #include "support/game_driver.hpp"
 #include "support/loopback_server.hpp"
@@ -28,12 +29,15 @@ std::string file_bytes(const std::filesystem::path& file) {
 }
 
 // Each table is laid out again for every table around it, so this takes a second or more.
-std::string slow_page() {
+std::string slow_page(int lines = 1000) {
   std::string page;
   for (int level = 0; level < 6; ++level) page += "<table><tr><td>";
-  for (int line = 0; line < 1000; ++line) page += "<p>江湖夜雨十年灯 abc def</p>";
+  for (int line = 0; line < lines; ++line) page += "<p>江湖夜雨十年灯 abc def</p>";
   return page;
 }
+
+// Three times as long as `slow_page`.
+std::string slower_page() { return slow_page(3000); }
 
 // A layout that a test leaves behind would take a turn of the next test's.
 void wait_for_layouts_to_end() {
@@ -68,6 +72,20 @@ struct Announcement : testing::Test {
   void open_until_laying_out(const std::string& host, int layouts_before) {
     open(host);
     wait_until([&] { return PageLoad::layouts_running() > layouts_before; });
+  }
+
+  // In a view of its own that nothing closes.
+  void start_laying_out(const std::string& host, int layouts_before) {
+    WebViews& views = game.engine().web_views();
+    WebView& view = *views.find(views.create({}));
+    view.place({0, 0, 393, 364});
+    view.load("http://" + host + news);
+    wait_until([&] { return PageLoad::layouts_running() > layouts_before; });
+  }
+  std::chrono::duration<double> time_until_layouts_end() {
+    const auto began = std::chrono::steady_clock::now();
+    wait_for_layouts_to_end();
+    return std::chrono::steady_clock::now() - began;
   }
 
   bool red_at(int x, int y) {
@@ -224,24 +242,30 @@ TEST_F(Announcement, GivesUpALayoutThatRunsPastItsBudget) {
   EXPECT_TRUE(read(server.host()).starts_with("公告没能取到"));
 }
 
-TEST_F(Announcement, NeverWaitsForALayoutToEnd) {
-  const LoopbackServer server({{news, {slow_page()}}});
+TEST_F(Announcement, StopsALayoutSoonAfterItIsLeftOrGivenUp) {
+  const LoopbackServer server({{news, {slower_page()}}});
+  const auto whole_layout = [&] {
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_TRUE(PageLoad("http://" + server.host() + news, {393, 364}, {.layout = 10min}).take());
+    return std::chrono::steady_clock::now() - began;
+  }();
   const std::pair<const char*, std::function<void()>> ways_out[] = {
       {"leaving", [&] { game.click("离开"); }},
       {"another page", [&] { open(""); }},
+      {"its time running out", [&] { wait_until([&] { return !view().is_loading(); }); }},
       {"the end of the game", [&] { const GameDriver ended(std::move(game)); }},
   };
-  int running = 0;
   for (const auto& [way, take_it] : ways_out) {
-    open_until_laying_out(server.host(), running++);
+    game.engine().web_views().set_limits({.layout = way == ways_out[2].first ? 50ms : 10min});
+    open_until_laying_out(server.host(), 0);
     take_it();
-    EXPECT_EQ(PageLoad::layouts_running(), running) << way;
+    EXPECT_LT(time_until_layouts_end(), whole_layout / 3) << way;
   }
 }
 
 TEST_F(Announcement, LetsOnlyAFewLayoutsRunAtOnce) {
   const LoopbackServer server({{news, {slow_page()}}});
-  for (int running = 0; running < 3; ++running) open_until_laying_out(server.host(), running);
+  for (int running = 0; running < 3; ++running) start_laying_out(server.host(), running);
   EXPECT_TRUE(read(server.host()).starts_with("公告没能取到"));
   EXPECT_EQ(PageLoad::layouts_running(), 3);
 }
@@ -252,6 +276,7 @@ TEST_F(Announcement, EndsTheProcessWhileALayoutRuns) {
   EXPECT_EXIT(
       {
         open_until_laying_out(server.host(), 0);
+        wait_until([] { return Fetcher::open_now() == 0; });
         { const GameDriver ended(std::move(game)); }
         std::exit(0);
       },
@@ -279,6 +304,87 @@ TEST_F(Announcement, KeepsThePicturesOfAPageWithinTheirRoom) {
     }
   }
   EXPECT_THAT(shown, ElementsAre(3, 1));
+}
+
+TEST_F(Announcement, DrawsEachPictureAndTileWithoutPreparingItAgain) {
+  const LoopbackServer server({
+      {news,
+       {"<div style='height: 150px; background: url(red.png) repeat-x'></div>"
+        "<div style='height: 5000px; background: url(red.png)'></div>"}},
+      {news + "red.png", {file_bytes(red_picture)}},
+  });
+  read(server.host());
+  // One mark for each background, however many copies of its tile it shows.
+  EXPECT_LT(view().page().marks.size(), 10);
+  Offscreen screen(640, 480);
+  for (int frame = 0; frame < 3; ++frame) screen.draw(game.engine());
+  EXPECT_EQ(screen.renderer().page_pictures_prepared(), 2);
+  EXPECT_LT(screen.renderer().shapes_asked(), 2000);
+  const Bitmap frame = screen.render(game.engine());
+  const auto red = [&](int x, int y) {
+    const auto pixel = frame.rgba.begin() + 4 * (y * frame.width + x);
+    return pixel[0] == 200 && pixel[1] == 0;
+  };
+  // The page's body begins 10 pixels down and 14 across, and the second box 150 further down.
+  EXPECT_TRUE(red(200, 48));
+  EXPECT_FALSE(red(200, 100));
+  EXPECT_TRUE(red(180, 200) && red(300, 300) && red(520, 395));
+}
+
+TEST_F(Announcement, GivesUpAPageThatWouldCostTheLayoutTooMuch) {
+  const auto repeated = [](std::string_view piece, int times) {
+    std::string all;
+    for (int each = 0; each < times; ++each) all += piece;
+    return all;
+  };
+  const std::string long_text = "\"" + std::string(100'000, 'x') + "\"";
+  struct Case {
+    const char* what;
+    std::string markup, sheet;
+  };
+  const Case cases[] = {
+      {"generated content",
+       "<style>i::before { content: " + long_text + " }</style>" + repeated("<i></i>", 2000)},
+      {"generated content from a linked sheet",
+       "<link rel=stylesheet href=/a.css>" + repeated("<b class=x>", 200),
+       ".x:after { content: " + long_text + " }"},
+      {"generated content of attributes",
+       "<style>i::before { content:" + repeated(" attr(title)", 30) +
+           " }</style><i title=" + std::string(200'000, 'x') + ">"},
+      {"declarations copied into each element",
+       "<style>* { font-family: " + std::string(20'000, 'x') + " }</style>" +
+           repeated("<p>", 2000)},
+      {"many rules", "<style>" + repeated("p { color: red } ", 5000) + "</style><p>字"},
+      {"a long selector list", "<style>" + repeated("p,", 5000) + "p {}</style><p>字"},
+      {"a large sheet", "<link rel=stylesheet href=/a.css><p>字",
+       "/*" + std::string(300'000, ' ') + "*/"},
+      {"a sheet linked again and again", repeated("<link rel=stylesheet href=/a.css>", 2000),
+       repeated("p { color: red } ", 50)},
+      {"many elements", repeated("<p>a", 60'000)},
+      {"many words", "<p>" + repeated("a ", 100'000)},
+      {"brackets nested deep", "<style>p" + repeated(":not(", 5000) + "a {}</style><p>字"},
+      {"brackets nested deep in a style attribute",
+       "<p style='color: " + repeated("rgb(", 5000) + "'>字"},
+      {"a selector that searches every ancestor",
+       "<style>a b c d e f p {}</style>" + repeated("<div>", 60) + repeated("<p>", 200)},
+  };
+  for (const auto& [what, markup, sheet] : cases) {
+    const LoopbackServer server({{news, {markup}}, {"/a.css", {sheet}}});
+    EXPECT_TRUE(read(server.host()).starts_with("公告没能取到")) << what;
+  }
+}
+
+TEST_F(Announcement, ShowsGeneratedContentAndSheetsWithinTheBudget) {
+  const LoopbackServer server({
+      {news,
+       {"<link rel=stylesheet href=/a.css><style>i::before { content: \"【\" }</style>"
+        "<i>江湖</i><p class=old>旧闻"}},
+      {"/a.css", {"@import url(/b.css); @import url(/a.css); i::after { content: \"】\" }"}},
+      {"/b.css", {".old { display: none }"}},
+  });
+  EXPECT_EQ(read(server.host()), "【江湖】");
+  // An import of itself is read no more often than it is counted.
+  EXPECT_THAT(server.requests(), ElementsAre(news, "/a.css", "/b.css"));
 }
 
 TEST(PageLoad, GivesUpAtItsTimeLimit) {

@@ -12,7 +12,10 @@
 namespace lanchuan {
 
 LoopbackServer::LoopbackServer(Answers answers)
-    : answers_(answers), listener_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    : LoopbackServer(std::map<std::string, Answer>(answers)) {}
+
+LoopbackServer::LoopbackServer(std::map<std::string, Answer> answers)
+    : answers_(std::move(answers)), listener_(::socket(AF_INET, SOCK_STREAM, 0)) {
   // A proxy that this machine may have cannot reach it.
   ::setenv("no_proxy", "127.0.0.1", 1);
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};

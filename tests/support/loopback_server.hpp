@@ -23,6 +23,7 @@ class LoopbackServer {
 
   // By path. Any other path is not found.
   explicit LoopbackServer(Answers answers);
+  explicit LoopbackServer(std::map<std::string, Answer> answers);
   ~LoopbackServer();
 
   // As "127.0.0.1:port".

@@ -69,6 +69,8 @@ void PagePainter::paint_mark(const PageMark& mark, const PageRect& seen, Fonts& 
     paint_words(*words, box, {shown.x, shown.right()}, fonts, pen);
   } else if (const auto* bitmap = std::get_if<PageMark::Picture>(&mark.content)) {
     paint_picture(*bitmap, box, pen);
+  } else if (const auto* tiles = std::get_if<PageMark::Tiles>(&mark.content)) {
+    paint_tiles(*tiles, mark.box, mark.clip ? seen.within(*mark.clip) : seen, pen);
   } else {
     boxes_.paint_box(box, pen);
   }
@@ -103,11 +105,40 @@ void PagePainter::paint_words(const PageMark::Words& words, const Edges& box,
   }
 }
 
+void PagePainter::paint_tiles(const PageMark::Tiles& tiles, const PageRect& box,
+                              const PageRect& seen, const Pen& pen) {
+  const PageRect shown = box.within(seen);
+  if (shown.empty() || !(tiles.width > 0 && tiles.height > 0)) return;
+  const auto first = [](double from, double to, double length) {
+    return static_cast<std::int64_t>(std::floor((to - from) / length));
+  };
+  const std::int64_t left = first(box.x, shown.x, tiles.width),
+                     right = first(box.x, shown.right(), tiles.width),
+                     top = first(box.y, shown.y, tiles.height),
+                     bottom = first(box.y, shown.bottom(), tiles.height);
+  // The page makes its small tiles larger, so that this is never reached in a view of the size
+  // the game gives; where it could not, the rest of the box stays bare rather than hold the frame.
+  constexpr std::int64_t most_tiles = 4096;
+  std::int64_t drawn = 0;
+  for (std::int64_t row = top; row <= bottom; ++row) {
+    for (std::int64_t column = left; column <= right; ++column) {
+      if (++drawn > most_tiles) return;
+      const PageRect tile{box.x + column * tiles.width, box.y + row * tiles.height, tiles.width,
+                          tiles.height};
+      paint_picture(tiles.picture, edges_of(tile), pen);
+    }
+  }
+}
+
 void PagePainter::paint_picture(const PageMark::Picture& bitmap, const Edges& box, const Pen& pen) {
-  const int halvings = halvings_for(bitmap->width / (box.width() * pen.scale().x));
-  const Picture& picture =
-      pictures_.try_emplace(bitmap, prepared(*bitmap, halvings, false)).first->second;
-  pen.fill(canvas_, box, {0, 1, 1, 0}, {&picture.texture});
+  auto kept = pictures_.find(bitmap);
+  if (kept == pictures_.end()) {
+    // Prepared once for as long as its page is shown: the first size it is drawn at decides.
+    const int halvings = halvings_for(bitmap->width / (box.width() * pen.scale().x));
+    kept = pictures_.emplace(bitmap, lanchuan::prepared(*bitmap, halvings, false)).first;
+    ++prepared_;
+  }
+  pen.fill(canvas_, box, {0, 1, 1, 0}, {&kept->second.texture});
 }
 
 }  // namespace lanchuan

@@ -26,6 +26,7 @@ class Renderer {
   std::size_t glyph_count() const { return atlas_.glyph_count(); }
   // What the last frame drew, and what of it lay outside the stage or its masks.
   std::size_t shapes_asked() const { return canvas_.shapes_asked(); }
+  std::size_t page_pictures_prepared() const { return page_painter_.prepared(); }
 
  private:
   // Decodes side by side the pictures that this frame shows for the first time, and rasterises

@@ -1,5 +1,7 @@
 #include "platform/web/fetcher.hpp"
 
+#include <atomic>
+
 #include <curl/curl.h>
 
 namespace lanchuan {
@@ -34,16 +36,21 @@ bool complete(CURLM* transfers, const std::stop_token& stop) {
   return end && end->msg == CURLMSG_DONE && end->data.result == CURLE_OK;
 }
 
+// Outlives the game, as the threads that count on it may.
+constinit std::atomic<int> open_fetchers{0};
+
 }  // namespace
 
 // They stay open from one fetch to the next.
 struct Fetcher::Connections {
   Connections() {
+    ++open_fetchers;
     if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) transfers.reset(curl_multi_init());
   }
   ~Connections() {
     transfers.reset();
     curl_global_cleanup();
+    --open_fetchers;
   }
 
   Owned<CURLM, curl_multi_cleanup> transfers;
@@ -58,6 +65,8 @@ Fetcher::Fetcher(std::stop_token stop, const FetchLimits& limits, bool secure_on
       connections_(std::make_unique<Connections>()) {}
 
 Fetcher::~Fetcher() = default;
+
+int Fetcher::open_now() { return open_fetchers; }
 
 std::optional<Fetched> Fetcher::fetch(const std::string& address) {
   using namespace std::chrono;

@@ -30,6 +30,10 @@ class Fetcher {
   // Nothing on any failure: an error status, a certificate that does not verify, a limit reached.
   std::optional<Fetched> fetch(const std::string& address);
 
+  // In the whole process: a page that is laid out lets its fetcher go once it has all it refers
+  // to, so that what runs on after the game has ended holds nothing of the network's.
+  static int open_now();
+
  private:
   struct Connections;
 

@@ -32,8 +32,15 @@ struct PageMark {
   };
   // Stretched over the box.
   using Picture = std::shared_ptr<const Bitmap>;
+  // Copies of the picture side by side from the box's top left corner, each so wide and high, as
+  // far as the box reaches. One mark, however small the copies, so that a tiny tile over a large
+  // box costs no more to keep than to draw what of it is seen.
+  struct Tiles {
+    Picture picture;
+    double width = 0, height = 0;
+  };
 
-  std::variant<Solid, Words, Picture> content;
+  std::variant<Solid, Words, Picture, Tiles> content;
   PageRect box;
   std::optional<PageRect> clip;
   Color color = no_tint;

@@ -5,37 +5,17 @@
 #include <mutex>
 #include <thread>
 
-#include <gumbo.h>
-
 #include "platform/web/default_style.hpp"
+#include "platform/web/page_census.hpp"
 #include "platform/web/page_recorder.hpp"
 
 namespace lanchuan {
 namespace {
 
-// Parsing and layout cannot be broken off and recurse into every element, so these keep them short
-// and within the stack.
+// Parsing cannot be broken off and the layout recurses into every element, so these keep them
+// short and within the stack.
 constexpr std::size_t most_markup_bytes = std::size_t{256} << 10;
 constexpr int deepest_nesting = 64;
-
-bool nests_deeper(const GumboNode& node, int levels) {
-  if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) return false;
-  const GumboVector& children = node.v.element.children;
-  return levels == 0 ||
-         std::any_of(children.data, children.data + children.length, [&](const void* child) {
-           return nests_deeper(*static_cast<const GumboNode*>(child), levels - 1);
-         });
-}
-
-bool can_be_laid_out(const std::string& markup) {
-  if (markup.size() > most_markup_bytes) return false;
-  GumboOptions options = kGumboDefaultOptions;
-  options.max_errors = 0;
-  GumboOutput* const parsed = gumbo_parse_with_options(&options, markup.data(), markup.size());
-  const bool too_deep = nests_deeper(*parsed->root, deepest_nesting);
-  gumbo_destroy_output(&options, parsed);
-  return !too_deep;
-}
 
 // The page shown and two that were left behind laying out. While that many run, a further page is
 // given up at once rather than laid out beside them.
@@ -77,25 +57,47 @@ bool tables_nest_deeper(const litehtml::element& element, int levels) {
   return false;
 }
 
-// `began` is told when the markup has come.
+// `began` is told when the markup has come, and the page is given up at `began`'s answer.
 std::optional<Page> load(const std::stop_token& stop, const std::string& address, Size view,
-                         const PageLimits& limits, const std::function<void()>& began) {
+                         const PageLimits& limits,
+                         const std::function<std::chrono::steady_clock::time_point()>& began) {
   std::optional<Fetcher> fetcher(std::in_place, stop, limits.fetch,
                                  !address.starts_with("http://"));
   std::optional<Fetched> markup = fetcher->fetch(address);
   if (!markup) return std::nullopt;
-  began();
-  if (!can_be_laid_out(markup->body)) return std::nullopt;
+  const auto deadline = began();
+  return lay_out_page(std::move(*markup), view, limits, fetcher, stop, deadline);
+}
+
+}  // namespace
+
+std::optional<Page> lay_out_page(Fetched markup, Size view, const PageLimits& limits,
+                                 std::optional<Fetcher>& fetcher, const std::stop_token& stop,
+                                 std::chrono::steady_clock::time_point deadline) {
+  if (markup.body.size() > most_markup_bytes) return std::nullopt;
   constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-  if (markup->body.starts_with(byte_order_mark)) markup->body.erase(0, byte_order_mark.size());
-  replace_nul_characters(markup->body);
+  if (markup.body.starts_with(byte_order_mark)) markup.body.erase(0, byte_order_mark.size());
+  replace_nul_characters(markup.body);
+  // From here on all is the layout's work, counted by the turn and stopped with the page.
+  const LayoutTurn turn;
+  if (!turn) return std::nullopt;
+
+  PageRecorder recorder(fetcher ? &*fetcher : nullptr, markup.address, view, limits.picture_bytes);
+  recorder.give_up_at(stop, deadline);
+  std::optional<PageCensus> census = take_census(
+      markup.body, default_page_style, deepest_nesting, limits.census,
+      [&](const std::string& reference, const std::string& base) {
+        return recorder.address_of(reference.c_str(), base.c_str());
+      },
+      [&](const std::string& sheet) { return fetcher ? fetcher->fetch(sheet) : std::nullopt; });
+  if (!census || !census->within(limits.census) || recorder.given_up()) return std::nullopt;
+  recorder.read_sheets(std::move(census->sheets));
 
   litehtml::context context;
   context.load_master_stylesheet(default_page_style);
-  PageRecorder recorder(*fetcher, markup->address, view, limits.picture_bytes);
   const auto document =
-      litehtml::document::createFromUTF8(markup->body.c_str(), &recorder, &context);
-  if (!document || stop.stop_requested() ||
+      litehtml::document::createFromUTF8(markup.body.c_str(), &recorder, &context);
+  if (!document || recorder.given_up() ||
       tables_nest_deeper(*document->root(), most_nested_tables)) {
     return std::nullopt;
   }
@@ -103,19 +105,15 @@ std::optional<Page> load(const std::stop_token& stop, const std::string& address
   // the game has gone holds nothing of the network's.
   recorder.stop_fetching();
   fetcher.reset();
-  const LayoutTurn turn;
-  if (!turn) return std::nullopt;
 
   const int width = static_cast<int>(view.width);
   document->render(width);
-  if (stop.stop_requested()) return std::nullopt;
+  if (recorder.given_up()) return std::nullopt;
   const litehtml::position whole(0, 0, width,
                                  std::max(document->height(), static_cast<int>(view.height)));
   document->draw(0, 0, 0, &whole);
   return Page{1.0 * whole.height, recorder.take_marks()};
 }
-
-}  // namespace
 
 // What the thread leaves for the game, which may be gone by then.
 struct PageLoad::Answer {
@@ -139,13 +137,14 @@ PageLoad::PageLoad(std::string address, Size view, const PageLimits& limits)
                limits] {
     const auto began = [&] {
       const std::lock_guard lock(answer->mutex);
-      answer->deadline = Answer::Clock::now() + limits.layout;
+      return *(answer->deadline = Answer::Clock::now() + limits.layout);
     };
     std::optional<Page> page;
     try {
       page = load(stop, address, view, limits, began);
     } catch (const std::exception&) {
-      // Whatever a page makes the libraries do, it is only a page that failed.
+      // Whatever a page makes the libraries do, it is only a page that failed; one that was given
+      // up ends so too, from within the layout.
     }
     {
       const std::lock_guard lock(answer->mutex);

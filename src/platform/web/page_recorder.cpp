@@ -50,6 +50,7 @@ void replace_nul_characters(std::string& text) {
 PageRecorder::Handle PageRecorder::create_font(const char*, int size, int weight,
                                                litehtml::font_style slant, unsigned decoration,
                                                litehtml::font_metrics* metrics) {
+  go_on();
   size = std::clamp(size, 1, largest_font);
   if (metrics) {
     metrics->height = static_cast<int>(size * line_height);
@@ -65,6 +66,7 @@ PageRecorder::Handle PageRecorder::create_font(const char*, int size, int weight
 }
 
 int PageRecorder::text_width(const char* text, Handle font) {
+  go_on();
   return static_cast<int>(std::ceil(width_of(shown_characters(text), fonts_.at(font).style.size)));
 }
 
@@ -105,6 +107,7 @@ void PageRecorder::add(PageMark mark, litehtml::web_color color) {
 
 void PageRecorder::draw_text(Handle, const char* text, Handle font, litehtml::web_color color,
                              const Position& at) {
+  go_on();
   auto [words, decoration] = fonts_.at(font);
   words.text = shown_characters(text);
   const PageRect box = rect_of(at);
@@ -132,6 +135,7 @@ void PageRecorder::draw_list_marker(Handle, const litehtml::list_marker& marker)
 }
 
 void PageRecorder::draw_background(Handle, const litehtml::background_paint& paint) {
+  go_on();
   add({.box = rect_of(paint.clip_box)}, paint.color);
   if (const auto tile = picture(paint.image.c_str(), paint.baseurl.c_str())) add_tiles(tile, paint);
 }
@@ -143,22 +147,56 @@ void PageRecorder::add_tiles(const PageMark::Picture& tile,
       {paint.position_x, paint.position_y, paint.image_size.width, paint.image_size.height});
   if (first.empty() || area.empty()) return;
   const bool both = paint.repeat == litehtml::background_repeat_repeat;
+  const bool across = both || paint.repeat == litehtml::background_repeat_repeat_x;
+  const bool down = both || paint.repeat == litehtml::background_repeat_repeat_y;
   PageRect tiled = first;
-  if (both || paint.repeat == litehtml::background_repeat_repeat_x) {
+  if (across) {
     tiled.x -= std::ceil((first.x - area.x) / first.width) * first.width;
     tiled.width = area.right() - tiled.x;
   }
-  if (both || paint.repeat == litehtml::background_repeat_repeat_y) {
+  if (down) {
     tiled.y -= std::ceil((first.y - area.y) / first.height) * first.height;
     tiled.height = area.bottom() - tiled.y;
   }
-  // A tiny tile must leave room for the words that are drawn over it.
-  for (double y = tiled.y; y < tiled.bottom(); y += first.height) {
-    for (double x = tiled.x; x < tiled.right(); x += first.width) {
-      add({tile, {x, y, first.width, first.height}, area});
-      if (marks_.size() >= most_marks / 2) return;
+  if (tiled.width <= first.width && tiled.height <= first.height) {
+    return add({tile, first, area});
+  }
+  PageMark::Tiles tiles = larger_tiles(tile, first.width, first.height, across, down);
+  tiled.width = std::max(tiled.width, tiles.width);
+  tiled.height = std::max(tiled.height, tiles.height);
+  add({std::move(tiles), tiled, area});
+}
+
+// A tile is drawn once for each of its copies that can be seen, so tiny ones are first set side by
+// side into one of at least this many pixels each way that they repeat in. The copies are sampled
+// at the size they are shown at, or a large picture shown tiny would make a huge one.
+PageMark::Tiles PageRecorder::larger_tiles(const PageMark::Picture& tile, double width,
+                                           double height, bool repeats_across, bool repeats_down) {
+  constexpr double least_side = 32;
+  const int across = repeats_across ? static_cast<int>(std::ceil(least_side / width)) : 1;
+  const int down = repeats_down ? static_cast<int>(std::ceil(least_side / height)) : 1;
+  if (across <= 1 && down <= 1) return {tile, width, height};
+  const int copy_width = std::min(tile->width, static_cast<int>(std::ceil(width)));
+  const int copy_height = std::min(tile->height, static_cast<int>(std::ceil(height)));
+  const auto key = std::tuple(tile.get(), copy_width, copy_height, across, down);
+  if (const auto made = larger_tiles_.find(key); made != larger_tiles_.end()) {
+    return {made->second, width * across, height * down};
+  }
+  const std::size_t bytes = std::size_t{4} * static_cast<std::size_t>(copy_width) *
+                            static_cast<std::size_t>(copy_height) * across * down;
+  if (bytes > picture_bytes_left_) return {tile, width, height};
+  picture_bytes_left_ -= bytes;
+  Bitmap larger{copy_width * across, copy_height * down, std::vector<std::uint8_t>(bytes)};
+  for (int y = 0; y < larger.height; ++y) {
+    const int from_y = y % copy_height * tile->height / copy_height;
+    for (int x = 0; x < larger.width; ++x) {
+      const int from_x = x % copy_width * tile->width / copy_width;
+      std::copy_n(tile->rgba.begin() + 4 * (std::ptrdiff_t{from_y} * tile->width + from_x), 4,
+                  larger.rgba.begin() + 4 * (std::ptrdiff_t{y} * larger.width + x));
     }
   }
+  const auto& made = larger_tiles_[key] = std::make_shared<const Bitmap>(std::move(larger));
+  return {made, width * across, height * down};
 }
 
 void PageRecorder::draw_borders(Handle, const litehtml::borders& borders, const Position& at,
@@ -193,12 +231,12 @@ void PageRecorder::set_base_url(const char* address) {
 }
 
 void PageRecorder::import_css(std::string& text, const std::string& reference, std::string& base) {
-  if (!fetcher_) return;
-  if (auto sheet = fetcher_->fetch(address_of(reference.c_str(), base.c_str()))) {
-    text = std::move(sheet->body);
-    replace_nul_characters(text);
-    base = std::move(sheet->address);
-  }
+  const auto sheet = sheets_.find(address_of(reference.c_str(), base.c_str()));
+  if (sheet == sheets_.end() || sheet->second.readings == 0) return;
+  --sheet->second.readings;
+  text = sheet->second.fetched.body;
+  replace_nul_characters(text);
+  base = sheet->second.fetched.address;
 }
 
 PageMark::Picture PageRecorder::picture(const char* reference, const char* base) {

@@ -2,12 +2,16 @@
 // and writes down what is drawn as a page's marks. Only the web view's own sources include this.
 #pragma once
 
+#include <chrono>
 #include <map>
+#include <stop_token>
+#include <tuple>
 
 #include <litehtml/litehtml.h>
 
 #include "platform/web/fetcher.hpp"
 #include "platform/web/page.hpp"
+#include "platform/web/page_census.hpp"
 
 namespace lanchuan {
 
@@ -17,15 +21,34 @@ void replace_nul_characters(std::string& text);
 
 class PageRecorder final : public litehtml::document_container {
  public:
-  PageRecorder(Fetcher& fetcher, std::string address, Size view, std::size_t picture_bytes)
-      : fetcher_(&fetcher),
+  // Without a fetcher, nothing that the page refers to is to be had.
+  PageRecorder(Fetcher* fetcher, std::string address, Size view, std::size_t picture_bytes)
+      : fetcher_(fetcher),
         base_(std::move(address)),
         view_(view),
         picture_bytes_left_(picture_bytes) {}
 
+  // Thrown from within the layout once the page has been given up, so that it stops at once
+  // rather than run on to its end.
+  struct GivenUp : std::exception {};
+
   std::vector<PageMark> take_marks() { return std::move(marks_); }
   // From now on, what has not been fetched is not to be had.
   void stop_fetching() { fetcher_ = nullptr; }
+  // The style sheets that the layout may read, each as often as it was counted; any other is
+  // not to be had.
+  void read_sheets(std::map<std::string, PageCensus::Sheet> sheets) { sheets_ = std::move(sheets); }
+
+  void give_up_at(std::stop_token stop, std::chrono::steady_clock::time_point deadline) {
+    stop_ = std::move(stop);
+    deadline_ = deadline;
+  }
+  bool given_up() const {
+    return stop_.stop_requested() || std::chrono::steady_clock::now() >= deadline_;
+  }
+
+  // Empty if the reference is malformed. Against the page's base where `base` is empty.
+  std::string address_of(const char* reference, const char* base) const;
 
  private:
   using Handle = litehtml::uint_ptr;
@@ -83,18 +106,29 @@ class PageRecorder final : public litehtml::document_container {
     return nullptr;
   }
 
-  std::string address_of(const char* reference, const char* base) const;
+  // Throws once the page has been given up. Never while the markup's elements are made, as the
+  // parser's own tree would be left behind: that work is bounded by the census instead.
+  void go_on() const {
+    if (given_up()) throw GivenUp();
+  }
   // Fetched at its first use. Null if it cannot be had.
   PageMark::Picture picture(const char* reference, const char* base);
   void add(PageMark mark, litehtml::web_color color = {255, 255, 255});
   void add_tiles(const PageMark::Picture& tile, const litehtml::background_paint& paint);
+  PageMark::Tiles larger_tiles(const PageMark::Picture& tile, double width, double height,
+                               bool repeats_across, bool repeats_down);
 
   Fetcher* fetcher_;
+  std::stop_token stop_;
+  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
+  std::map<std::string, PageCensus::Sheet> sheets_;
   std::string base_;
   Size view_;
   std::vector<Font> fonts_{1};  // a handle of 0 means none
   std::map<std::string, PageMark::Picture> pictures_;
   std::size_t picture_bytes_left_;
+  // By the picture, the size of one copy and how many are set across and down.
+  std::map<std::tuple<const Bitmap*, int, int, int, int>, PageMark::Picture> larger_tiles_;
   std::vector<PageRect> clips_;
   std::vector<PageMark> marks_;
 };
