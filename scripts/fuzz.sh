@@ -42,7 +42,8 @@ if [[ -z ${TMPDIR-} && -d /dev/shm && -w /dev/shm ]]; then export TMPDIR=/dev/sh
 XDG_DATA_HOME=$(realpath -- "$(mktemp -d)")
 export XDG_DATA_HOME
 trap 'rm -rf -- "$XDG_DATA_HOME"' EXIT
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
+# A small quarantine of freed memory, so that a long run stays within the memory limit.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1:quarantine_size_mb=32}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
 run() {

@@ -388,7 +388,12 @@ void Player::wear(ItemId item) {
 void Player::save(int slot) {
   click("主界面/存档");
   const char* const slots[] = {"存档一", "存档二", "存档三"};
-  click(std::string("存档界面/") + slots[slot - 1]);
+  const std::string slot_button = std::string("存档界面/") + slots[slot - 1];
+  click(slot_button);
+  // What she has just saved must read as hers, or the next load would find nothing to take.
+  if (const std::string summary = game.text(slot_button);
+      summary.find("已损坏") != std::string::npos || summary.find("未使用") != std::string::npos)
+    throw Failure("the save she made reads as " + summary);
   click("存档界面/取消");
 }
 
