@@ -20,10 +20,10 @@
 #include "framework/save/save_paths.hpp"
 #include "framework/save/slots.hpp"
 #include "framework/store/records.hpp"
-#include "platform/host/compression.hpp"
 #include "support/framework_rig.hpp"
 #include "support/sample_tables.hpp"
 #include "support/slot_host.hpp"
+#include "target.hpp"
 
 namespace {
 
@@ -33,10 +33,7 @@ constexpr std::int64_t script = 0x103C0001;
 constexpr std::int64_t slot = 2;
 constexpr int most_generations = 10;
 
-void fail(const char* what) {
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
+using fuzz::fail;
 
 std::vector<std::string> listed(const TableRef& info) {
   std::vector<std::string> names;
@@ -52,8 +49,7 @@ bool has_its_file(const FrameworkRig& rig, const std::string& name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const std::string file = data[0] % 2 == 0 ? compress(rest) : std::string(rest);
+  const std::string file = fuzz::compressed_file(data, size);
 
   // A world of its own for each input, so that none leaves anything for the next.
   SlotHost game;

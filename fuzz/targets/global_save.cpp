@@ -8,12 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include "framework/save/save_host.hpp"
 #include "framework/save/save_paths.hpp"
 #include "support/framework_rig.hpp"
+#include "support/test_host.hpp"
+#include "target.hpp"
 
 namespace {
 
@@ -21,21 +24,7 @@ using namespace lanchuan;
 
 constexpr std::int64_t script = 0x103C0001;
 
-[[noreturn]] void fail(const char* what) {
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
-
-// The copies of the file that the reader set aside, each with its bytes.
-std::vector<std::string> kept_beside(const WritableArea& files, const std::filesystem::path& file) {
-  std::vector<std::string> kept;
-  const std::filesystem::path full = files.path(file).lexically_normal();
-  for (const auto& entry : std::filesystem::directory_iterator(full.parent_path())) {
-    if (entry.path().filename().string().starts_with(full.filename().string() + ".unreadable-"))
-      kept.push_back(files.read(entry.path()).value_or("?"));
-  }
-  return kept;
-}
+using fuzz::fail;
 
 }  // namespace
 
@@ -48,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!rig.host.files.write(file, bytes)) fail("the file could not be laid down");
 
   const bool read = GF::InitSaveInfo();
-  const std::vector<std::string> kept = kept_beside(rig.host.files, file);
-  if (kept.size() > 1 || (kept.size() == 1 && kept.front() != bytes))
+  const std::map<std::string, std::string> kept = kept_beside(rig.host.files, file);
+  if (kept.size() > 1 || (kept.size() == 1 && kept.begin()->second != bytes))
     fail("the unreadable file was not kept as it was");
   if (read && !kept.empty()) fail("a file was both read and set aside");
   if (kept.empty() && !bytes.empty() && rig.host.files.read(file) != bytes)

@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include "framework/save/global_save.hpp"
 #include "platform/value/json.hpp"
 #include "support/framework_rig.hpp"
+#include "support/test_host.hpp"
+#include "target.hpp"
 
 namespace {
 
@@ -19,19 +22,7 @@ using namespace lanchuan;
 
 constexpr std::string_view config_file = "save/config/config.json";
 
-[[noreturn]] void fail(const char* what) {
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
-
-std::vector<std::string> kept_beside(const WritableArea& files) {
-  std::vector<std::string> kept;
-  for (const auto& entry : std::filesystem::directory_iterator(files.path("save/config"))) {
-    if (entry.path().filename().string().starts_with("config.json.unreadable-"))
-      kept.push_back(files.read(entry.path()).value_or("?"));
-  }
-  return kept;
-}
+using fuzz::fail;
 
 }  // namespace
 
@@ -43,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fail("the file could not be laid down");
 
   GF::Init_GlobalConfig();
-  const std::vector<std::string> kept = kept_beside(rig.host.files);
-  if (kept.size() > 1 || (kept.size() == 1 && kept.front() != bytes))
+  const std::map<std::string, std::string> kept = kept_beside(rig.host.files, config_file);
+  if (kept.size() > 1 || (kept.size() == 1 && kept.begin()->second != bytes))
     fail("the unreadable file was not kept as it was");
   if (!rig.host.files.file_exists(config_file)) fail("the start left no config.json");
 
@@ -55,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GF::SetConfig("画质", make_list({"高", 2.5}));
 
   GF::Init_GlobalConfig();
-  if (kept_beside(rig.host.files) != kept) fail("the file that the game wrote was set aside");
+  if (kept_beside(rig.host.files, config_file) != kept)
+    fail("the file that the game wrote was set aside");
   if (GF::GetConfig("音量") != 80 || GF::GetConfig("画质")[2] != 2.5 ||
       to_json(GF::GetConfig("全屏")) != before)
     fail("the settings do not read again as they were made");

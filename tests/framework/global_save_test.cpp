@@ -29,17 +29,8 @@ class GlobalSave : public testing::Test, protected FrameworkRig {
   Value config_file() const {
     return from_json(host.files.read("save/config/config.json").value()).value();
   }
-  // What lies beside the file under names that say it could not be read, by name.
   std::map<std::string, std::string> kept_beside(const std::filesystem::path& file) const {
-    std::map<std::string, std::string> kept;
-    const std::filesystem::path full = host.files.path(file).lexically_normal();
-    std::error_code missing;
-    for (const auto& entry : std::filesystem::directory_iterator(full.parent_path(), missing)) {
-      const std::string name = entry.path().filename().string();
-      if (name.starts_with(full.filename().string() + ".unreadable-"))
-        kept[name] = host.files.read(entry.path()).value();
-    }
-    return kept;
+    return lanchuan::kept_beside(host.files, file);
   }
   std::vector<std::string> logged_errors() {
     host.error_logged = [this](std::string_view text) { errors_.emplace_back(text); };

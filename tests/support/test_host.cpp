@@ -50,4 +50,17 @@ TestHost::TestHost(std::uint32_t seed)
   };
 }
 
+std::map<std::string, std::string> kept_beside(const WritableArea& files,
+                                               const std::filesystem::path& file) {
+  std::map<std::string, std::string> kept;
+  const std::filesystem::path full = files.path(file).lexically_normal();
+  std::error_code missing;
+  for (const auto& entry : std::filesystem::directory_iterator(full.parent_path(), missing)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(full.filename().string() + ".unreadable-"))
+      kept[name] = files.read(entry.path()).value_or("?");
+  }
+  return kept;
+}
+
 }  // namespace lanchuan

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ class FileSizeLimit {
   std::uintmax_t before_ = 0;
   void (*handler_)(int) = nullptr;
 };
+
+// What lies beside a file of the area under names that say it could not be read: the copies that
+// the framework keeps of its damaged files, by name, each with its bytes.
+std::map<std::string, std::string> kept_beside(const WritableArea& files,
+                                               const std::filesystem::path& file);
 
 class TestHost : private TemporaryFolder, public Host {
  public:
