@@ -19,19 +19,20 @@ namespace {
 
 int width_of(char32_t code) { return is_half_width(code) ? 1 : 2; }
 
-// The tip box holds a title and three lines of about thirty letters. What does not fit of the
-// folder is its beginning, which says least; the log has it whole.
+// The tip box holds a title and three lines of about thirty letters, the last of which ends under
+// the box's arrow. What does not fit of the folder is its beginning, which says least; the log has
+// it whole.
 std::string where_the_saves_would_go(const std::filesystem::path& folder) {
-  constexpr int line_room = 30, lines = 2;
+  constexpr int line_room = 30, lines = 2, arrow = 3;
+  constexpr int most = line_room * lines - arrow;
   const std::u32string heading = U"存档位置：";
   std::u32string codes = heading + decode_utf8(folder.string());
   int width = 0;
   for (const char32_t code : codes) width += width_of(code);
-  if (width > line_room * lines) {
+  if (width > most) {
     const char32_t mark = U'…';
     std::size_t dropped = heading.size();
-    for (width += width_of(mark); width > line_room * lines; ++dropped)
-      width -= width_of(codes[dropped]);
+    for (width += width_of(mark); width > most; ++dropped) width -= width_of(codes[dropped]);
     codes.replace(heading.size(), dropped - heading.size(), 1, mark);
   }
 
