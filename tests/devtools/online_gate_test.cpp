@@ -85,6 +85,8 @@ TEST_F(OnlineTest, GateThatDoesNotAnswerIsGivenUpAfterFifteenSecondsAsIfUnreacha
     if (takes_the_websocket) {
       ASSERT_TRUE(until([&] { return !server.handshakes().empty(); }, 0));
     } else {
+      // The client dials the gate from its own frames, which a busy machine may leave late.
+      ASSERT_TRUE(until([&] { return bare.knocked(0); }, 0));
       ASSERT_TRUE(bare.accept());
     }
 

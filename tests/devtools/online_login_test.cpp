@@ -125,6 +125,8 @@ TEST_F(OnlineTest, LoginServerThatStopsAnsweringIsGivenUpAfterFifteenSeconds) {
         speaks_websocket ? server.url() : "ws://127.0.0.1:" + std::to_string(listener.port()),
         "pvk-protocol", arguments);
     if (c.says) {
+      // The client dials from its own frames, which a busy machine may leave late.
+      ASSERT_TRUE(until([&] { return listener.knocked(0); }, 0));
       ASSERT_TRUE(listener.accept());
       ASSERT_TRUE(listener.send(*c.says));
     }
