@@ -5,6 +5,7 @@
 // the evaluation ended.
 
 #include <chrono>
+#include <string>
 #include <string_view>
 
 #include <benchmark/benchmark.h>
@@ -20,10 +21,22 @@ namespace {
 
 struct Case {
   std::string_view name;
-  std::string_view code;
+  std::string code;
 };
 
-constexpr Case cases[] = {
+// Sixty-five thousand keys of a table `weak`, chained through its values, then a refused
+// allocation.
+constexpr std::string_view weak_chain =
+    "local keys = {} for i = 1, 65536 do keys[i] = {} weak[keys[i]] = true end "
+    "local order = {} for k in pairs(weak) do order[#order + 1] = k end "
+    "local chain, low, high = {}, 1, #order "
+    "while low <= high do chain[#chain + 1] = order[low] low = low + 1 "
+    "if low <= high then chain[#chain + 1] = order[high] high = high - 1 end end "
+    "for j = 1, #chain - 1 do weak[chain[j]] = chain[j + 1] end "
+    "local root = chain[1] keys, order, chain = nil, nil, nil "
+    "local s = ('x'):rep(1 << 20) while true do s = s .. s end";
+
+const Case cases[] = {
     {"find", "local s = ('a'):rep(5000) for i = 1, 1e9 do s:find('a*b') end"},
     {"find_2000", "local s = ('a'):rep(2000) for i = 1, 1e9 do s:find('a*b') end"},
     {"sort",
@@ -51,26 +64,9 @@ constexpr Case cases[] = {
     // chain goes to and fro across the table's order, so that the collector, which goes over the
     // table forwards and backwards in turn, settles one link for each pass over the whole table.
     // The allocation refused at the end, of a text of its own, forces a full collection.
-    {"weak_chain",
-     "local weak = setmetatable({}, {__mode = 'k'}) local keys = {} for i = 1, 65536 do keys[i] = "
-     "{} weak[keys[i]] = true end "
-     "local order = {} for k in pairs(weak) do order[#order + 1] = k end "
-     "local chain, low, high = {}, 1, #order "
-     "while low <= high do chain[#chain + 1] = order[low] low = low + 1 "
-     "if low <= high then chain[#chain + 1] = order[high] high = high - 1 end end "
-     "for j = 1, #chain - 1 do weak[chain[j]] = chain[j + 1] end "
-     "local root = chain[1] keys, order, chain = nil, nil, nil "
-     "local s = ('x'):rep(1 << 20) while true do s = s .. s end"},
+    {"weak_chain", "local weak = setmetatable({}, {__mode = 'k'}) " + std::string(weak_chain)},
     {"weak_chain_set_later",
-     "local mt = {} local weak = setmetatable({}, mt) mt.__mode = 'k' local keys = {} for i = 1, "
-     "65536 do keys[i] = {} weak[keys[i]] = true end "
-     "local order = {} for k in pairs(weak) do order[#order + 1] = k end "
-     "local chain, low, high = {}, 1, #order "
-     "while low <= high do chain[#chain + 1] = order[low] low = low + 1 "
-     "if low <= high then chain[#chain + 1] = order[high] high = high - 1 end end "
-     "for j = 1, #chain - 1 do weak[chain[j]] = chain[j + 1] end "
-     "local root = chain[1] keys, order, chain = nil, nil, nil "
-     "local s = ('x'):rep(1 << 20) while true do s = s .. s end"},
+     "local mt = {} local weak = setmetatable({}, mt) mt.__mode = 'k' " + std::string(weak_chain)},
 };
 
 void one_evaluation(benchmark::State& state) {
