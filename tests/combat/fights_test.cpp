@@ -1,9 +1,11 @@
 #include <cmath>
+#include <map>
 
 #include <fmt/core.h>
 
 #include "combat/fight_rig.hpp"
 #include "platform/node/frame_player.hpp"
+#include "platform/text/node_text.hpp"
 #include "script/01_data/fight_models.hpp"
 #include "script/03_ui_component/c_combat.hpp"
 #include "script/04_program/p_drama_combat.hpp"
@@ -104,6 +106,17 @@ TEST(StoryFights, TheToursRingsGoRoundWhatTheyExplain) {
                    dy = (corner.y - centre.y) / (r.height() / 2);
       EXPECT_LE(dx * dx + dy * dy, 1.15)
           << controls[step] << fmt::format(" corner {},{}", corner.x, corner.y);
+    }
+    // The box wraps by itself, and no row of what the monk says may open on a mark.
+    std::map<double, char32_t> first_of_row;
+    for (const PlacedGlyph& glyph : game.node("战斗对话/文本")->typesetting().glyphs()) {
+      first_of_row.try_emplace(-glyph.pen.y, glyph.code);
+    }
+    EXPECT_FALSE(first_of_row.empty()) << step;
+    for (const auto& [row, code] : first_of_row) {
+      EXPECT_EQ(std::u32string_view(U"，。、；：？！）》」』”’…").find(code),
+                std::u32string_view::npos)
+          << step << " row at " << row;
     }
     game.screenshot(fmt::format("/tmp/tour_{}.png", step));
     game.click("v_combat").run_for(50);
