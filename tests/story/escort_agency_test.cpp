@@ -39,6 +39,23 @@ TEST(EscortAgency, EachWordWith林平之MovesHisErrandOnOnlyWhereSheBringsNews) 
   }
 }
 
+// What he did after her report takes time: told in this visit, he can only set out; on the next one
+// he has done it.
+TEST(EscortAgency, HisRevengeIsToldOnlyOnAVisitAfterHerReport) {
+  StoryRig game;
+  set_flag(flag::林平之, 2);
+  talk_to(game.enter(剧情_福威镖局), "林平之");
+  game.click("林平之").run_for(300);
+  EXPECT_EQ(game.text("v_dialogue").find("木高峰那驼子，已经死在"), std::string::npos)
+      << game.text("v_dialogue");
+  play_on(game);
+
+  travel_to(game, "福威镖局").click("林平之").run_for(300);
+  EXPECT_NE(game.text("v_dialogue").find("木高峰那驼子，已经死在"), std::string::npos)
+      << game.text("v_dialogue");
+  EXPECT_EQ(flag_value(flag::林平之), 3);
+}
+
 // The agency, the ruined temple and 青城 in turn over the world map, each played in its own place.
 TEST(EscortAgency, TheErrandRunsThroughTheTempleAndQingchengToTheManual) {
   StoryRig game;

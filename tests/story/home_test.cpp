@@ -8,8 +8,8 @@ namespace {
 
 TEST(Home, TheMothersRemarkFollowsChivalryAndFame) {
   const char* pride = "如今走到哪儿都有人夸我闺女行侠仗义，娘这辈子值了！";
-  const char* neighbour = "隔壁王婶今早特意跑来，说你在外头帮了好多人，娘听着心里美。";
-  const char* gossip = "村里人背地里嚼舌根，说你在外头行事不大规矩……你可别让娘操心。";
+  const char* neighbour = "隔壁王婶今早还特意跑来，说你在外头帮了好多人，娘听着心里美。";
+  const char* gossip = "村里人背地里都在嚼舌根，说你在外头行事不大规矩……你可别让娘操心。";
   const char* trouble = "外头都传你四处惹是生非，娘把你拉扯大，可不是为了这个呀。";
   const char* news = "听说那个见钱眼开的大夫卖假药吃了官司，医馆都封了，真是报应。";
   struct Case {

@@ -87,6 +87,21 @@ TEST(Inn, TheDrinkerTalksAndTheStairsAndDoorLeadOn) {
   }
 }
 
+// The first of the drinker's lines is the talk of the ceremony, which tells whether it is still to
+// come.
+TEST(Inn, TheDrinkerSpeaksOfTheCeremonyAsToComeOnlyBeforeItIsHeld) {
+  for (const int 衡山 : {0, 1, 3}) {
+    SCOPED_TRACE(testing::Message() << "衡山 " << 衡山);
+    StoryRig game;
+    通用_设置全局标记(Flag(flag::衡山), 衡山);
+    game.fix_draws({1});
+    game.enter(剧情_衡阳客栈).click("酒客").run_for(300);
+    const std::string talk = game.text("v_dialogue");
+    EXPECT_NE(talk.find("金盆洗手"), std::string::npos) << talk;
+    EXPECT_EQ(talk.find("要金盆洗手了") != std::string::npos, 衡山 == 0) << talk;
+  }
+}
+
 TEST(InnUpstairs, TheRoomIsEmptyUnlessSheOnceStoodUpForTheNun) {
   StoryRig game;
   game.enter(剧情_衡阳客栈二楼).run_for(300);

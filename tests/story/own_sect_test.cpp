@@ -127,6 +127,18 @@ TEST(OwnSect, ThinkingBetterOfABrewDrawsNothing) {
   EXPECT_EQ(Item(item::金创药).数量(), 1);
 }
 
+// The style learnt at the 衡阳 hall opens the seat as well, without a sect being founded.
+TEST(OwnSect, SheSpeaksOfAFoundedSectOnlyWhenSheHasFoundedOne) {
+  for (const bool founded : {true, false}) {
+    SCOPED_TRACE(founded ? "founded" : "taught at the hall");
+    Seat seat;
+    if (founded) 游戏数据().set_主角门派("青云门");
+    seat.game.click(主角().姓名()).run_for(300);
+    const std::string said = seat.game.text("v_dialogue");
+    EXPECT_EQ(said.find("开宗立派") != std::string::npos, founded) << said;
+  }
+}
+
 TEST(OwnSect, OnlyAWonTrainingBoutMastersHerStyle) {
   for (const auto result : {战斗结果::胜利, 战斗结果::失败, 战斗结果::逃跑}) {
     Seat seat;

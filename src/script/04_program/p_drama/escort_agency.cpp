@@ -35,7 +35,8 @@ void waits_for_news() {
 }
 
 void hears_their_fate() {
-  she_says("林公子，我在一座破庙里见到了令尊……我去晚了一步，他和令堂都已经不在了。");
+  she_says("林公子，我在一座破庙里见到了令尊……我去晚了一步，他伤得太重，没能撑过去。");
+  she_says("令堂没在庙里。可听他话里的意思，她只怕也已经遭了毒手。");
   say(cast::林平之, "什么？！爹……娘……");
   she_says("下手的是青城派掌门余沧海，还有那个驼背的木高峰，两人都冲着你家的剑谱而来。");
   she_says("令尊临终托我带话：福州向阳巷老宅的祖传之物要好生看守，万万不可翻看。");
@@ -45,13 +46,18 @@ void hears_their_fate() {
   set_flag(flag::林平之, told);
 }
 
+// Just told, he has only his resolve to show; what came of it waits for a later visit.
+void sets_out_for_revenge() {
+  say(cast::林平之, "姑娘，平之这就动身。先寻木高峰那驼子，再找余沧海算账！");
+}
+
 void tells_of_his_revenge() {
   say(cast::林平之, "木高峰那驼子，已经死在我剑下了。只是他临死撒了一把毒粉，我这双眼睛……");
   say(cast::林平之, "如今我什么都看不见了。余沧海还活着，我却再也找不到他。");
 }
 
 void hears_of_the_last_killer() {
-  she_says("林公子，我去了青城山。余沧海已经伏诛，青城派也散了。");
+  she_says("林公子，我去了青城山。余沧海已经伏诛，青城派也一蹶不振了。");
   say(cast::林平之, "余沧海……死了？爹、娘，你们听见了吗？大仇得报了！");
   say(cast::林平之,
       "这是我林家祖传的剑谱，我眼睛瞎了，留着也没用。姑娘收下，也算林家的剑法有了传人。");
@@ -59,12 +65,12 @@ void hears_of_the_last_killer() {
   set_flag(flag::林平之, rewarded);
 }
 
-void talk_to_林平之() {
+void talk_to_林平之(bool& told_this_visit) {
   switch (value_of(flag::林平之)) {
     case not_met: return asks_for_help();
     case searching: return waits_for_news();
-    case fate_learnt: return hears_their_fate();
-    case told: return tells_of_his_revenge();
+    case fate_learnt: told_this_visit = true; return hears_their_fate();
+    case told: return told_this_visit ? sets_out_for_revenge() : tells_of_his_revenge();
     case avenged: return hears_of_the_last_killer();
     default:
       return say(cast::林平之, "姑娘的大恩，林家世世代代都不会忘。往后路过福州，记得来坐坐。");
@@ -77,9 +83,10 @@ void at_the_agency() {
   show_commands({"离开"});
   show_place();
 
+  bool told_this_visit = false;
   for (;;) {
     const std::string clicked = next_click();
-    if (clicked == cast::林平之.name) talk_to_林平之();
+    if (clicked == cast::林平之.name) talk_to_林平之(told_this_visit);
     if (clicked == "离开") return go_to(剧情_主地图);
   }
 }

@@ -19,16 +19,22 @@ constexpr std::int64_t renown_of_a_great_hero = 800;
 
 // --- Downstairs.
 
+// The talk of the town is the ceremony: to come while the guests fill the town, and how it ended
+// once it has been held.
+constexpr std::string_view the_ceremony_to_come =
+    "听说刘府的刘三爷要金盆洗手了，五岳剑派来了一大半，衡阳城这几天可有得热闹。";
+constexpr std::string_view how_the_ceremony_ended =
+    "刘府那场金盆洗手，听说没洗成，刘三爷叫魔教的人救走了，如今刘府空落落的，没人敢进。";
+
 // clang-format off
-const TextList tavern_talk = {
-    "听说刘府的刘三爷要金盆洗手了，五岳剑派来了一大半，衡阳城这几天可有得热闹。",
+const TextList the_rest_of_the_talk = {
     "武馆那位馆主看着凶，其实好说话。花几两银子就能跟他过两招，输了也不伤性命。",
     "医馆大夫的医术没得说，就是收钱狠了点。走江湖的，身上总得备几瓶伤药。",
-    "有个独行大盗叫田伯光，一把快刀，轻功更了得。姑娘家一个人走夜路，千万当心。",
+    "有个独行大盗叫田伯光，一把快刀，轻功更是了得。姑娘家一个人走夜路，千万当心。",
     "城外官道上常有毛贼出没，功夫没练好就别急着出城，当心连盘缠都叫人抢了去。",
     "小宝那货郎的担子天天换花样，今天卖酒明天卖药，碰上好东西可别错过。",
     "少林、武当、华山，名门大派都收弟子。能不能拜进去，就看你的缘法了。",
-    "老话说得好：出门之前先存档，江湖再险也不慌。这话谁说的？嗝……我也忘了。",
+    "老话说得好：出门之前先存个档，江湖再险也不慌。这话谁说的？嗝……我也忘了。",
 };
 // clang-format on
 
@@ -39,7 +45,7 @@ void take_the_room(std::string_view offer) {
 
 Then a_lesson_for_the_waiter() {
   add(属性::侠义, -5);
-  say(cast::店小二, "反了反了！伙计们，快抄家伙，有人来砸场子啦！");
+  say(cast::店小二, "反了反了！伙计们，快抄起家伙，有人来砸场子啦！");
   if (!battle(战斗_衡阳_打手)) return Then::leave;
   say(cast::店小二, "女侠饶命！小的有眼不识泰山！这一百两给您压惊，天字号上房您随便住！");
   add(属性::银两, 100);
@@ -84,8 +90,10 @@ void downstairs() {
     // A lost brawl has opened the game-over screen.
     if (clicked == cast::店小二.name && the_waiter() == Then::leave) return;
     if (clicked == "酒客") {
-      对话系统_显示NPC随机对话(std::string(cast::普通酒客.name), cast::普通酒客.portrait,
-                               tavern_talk);
+      TextList talk{
+          std::string(value_of(flag::衡山) == 0 ? the_ceremony_to_come : how_the_ceremony_ended)};
+      talk.insert(talk.end(), the_rest_of_the_talk.begin(), the_rest_of_the_talk.end());
+      对话系统_显示NPC随机对话(std::string(cast::普通酒客.name), cast::普通酒客.portrait, talk);
     }
     if (clicked == "上楼") return go_to(剧情_衡阳客栈二楼);
     if (clicked == "离开") return go_to(剧情_衡阳);
@@ -116,7 +124,7 @@ void the_priest_overhears() {
   say(cast::泰山派道长, "你们……好狠的心……");
   start_preset(cast::泰山派道长.name, preset::震动);
   play_preset(cast::泰山派道长.name, preset::淡出);
-  say(cast::仪琳, "阿弥陀佛！你……你怎能随便杀人！罪过，罪过！");
+  say(cast::仪琳, "阿弥陀佛！你……你怎么能随便杀人！罪过，罪过！");
 }
 
 void farewells(bool sworn) {
@@ -130,7 +138,7 @@ void farewells(bool sworn) {
   give(item::九转熊蛇丸, 3);
   notice("获得 [04]九转熊蛇丸");
   set_flag(flag::仪琳, 2);
-  say(cast::仪琳, "我得赶快回师父那儿去了。姐姐保重，阿弥陀佛。");
+  say(cast::仪琳, "我得赶快回师父那儿去了。姐姐多多保重，阿弥陀佛。");
   add(属性::侠义, 5);
   play_preset(cast::仪琳.name, preset::向上移出);
 }
@@ -148,7 +156,7 @@ Then 田伯光_holds_the_nun() {
   }
 
   she_says("田伯光！快放了仪琳小师父！");
-  say(cast::田伯光, "哟，这不是那天拦路的小丫头吗？几日不见，胆子倒又大了。");
+  say(cast::田伯光, "哟，这不是那天拦路的小丫头吗？怎么，还想来坏田某的好事？");
   say(cast::仪琳, "姐姐！你……你快走吧，他的刀好快的。");
   she_says("别怕，有我在呢。");
   say(cast::田伯光, "哈哈，有意思。上回你替她出头，今日又追到这楼上来了。");

@@ -6,6 +6,7 @@
 #include "script/01_data/resources/backdrops.hpp"
 #include "script/01_data/resources/icons.hpp"
 #include "script/01_data/resources/sounds.hpp"
+#include "script/01_data/views/game_record.hpp"
 #include "script/04_program/p_drama.hpp"
 #include "script/04_program/p_drama/cast.hpp"
 #include "script/04_program/p_drama_combat.hpp"
@@ -101,6 +102,16 @@ void train() {
   show_place();
 }
 
+// The style learnt at the 衡阳 hall brings her here too, with no sect founded.
+void say_what_this_place_is(const Person& herself) {
+  if (游戏数据().主角门派()) {
+    return say(herself,
+               "当年还是个江湖小混混，如今也开宗立派，有了自己的一片天地。往后，这里就是我的家。");
+  }
+  say(herself,
+      "当年还是个江湖小混混，如今也有了自创的功夫和一处落脚的地方。往后，这里就是我的家。");
+}
+
 void at_her_own_sect() {
   const std::string name = 主角().姓名();
   const Person herself{name, 主角().头像()};
@@ -116,9 +127,7 @@ void at_her_own_sect() {
     if (clicked == "练功") train();
     if (clicked == "冶炼") smelt();
     if (clicked == "炼药") brew();
-    if (clicked == name) {
-      say(herself, "当年还是个江湖小混混，如今也有了自己的一片天地。往后，这里就是我的家。");
-    }
+    if (clicked == name) say_what_this_place_is(herself);
   }
 }
 
