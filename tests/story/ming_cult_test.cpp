@@ -158,7 +158,7 @@ TEST(BrightPeak, TheCultsSideDisownsHerOnlyByHerOwnSectAndMakesHerLeader) {
 }
 
 // Each box of dialogue until nothing waits for a click or a choice is put to her, notices
-// clicked away unread.
+// clicked away unread, waiting past the pauses and animations between lines.
 std::vector<std::string> boxes_read(StoryRig& game) {
   std::vector<std::string> boxes;
   for (int click = 0; click < 400; ++click) {
@@ -171,10 +171,10 @@ std::vector<std::string> boxes_read(StoryRig& game) {
       game.click("v_notification/确定");
     } else if (game.shows("v_notification/提示框")) {
       game.click_at(30, 30);
-    } else if (game.shows("v_dialogue") || game.run_for(1500).shows("v_dialogue")) {
-      continue;
     } else {
-      return boxes;
+      // Nothing may come for as long as the scene's slowest animation runs.
+      game.run_for(1500);
+      if (!game.shows("v_dialogue") && !game.shows("v_notification/提示框")) return boxes;
     }
   }
   throw PlayError("still reading after 400 clicks");
@@ -216,7 +216,7 @@ TEST(BrightPeak, AMasterFacesHisFormerDiscipleAsSuch) {
       const bool expected = words == c.huashan_words || words == c.wudang_words;
       EXPECT_EQ(any_box_has(boxes, words), expected) << words;
     }
-    EXPECT_EQ(any_box_has(boxes, "你倒没有白学"), c.wudang_words == to_his_own[1]);
+    EXPECT_EQ(any_box_has(boxes, "今日算是两清了"), c.wudang_words == to_his_own[1]);
     EXPECT_EQ(climb.ends_at(), "剧情_明教");
   }
 }
