@@ -157,6 +157,101 @@ TEST(BrightPeak, TheCultsSideDisownsHerOnlyByHerOwnSectAndMakesHerLeader) {
   }
 }
 
+// Each box of dialogue until nothing waits for a click or a choice is put to her, notices
+// clicked away unread, waiting past the pauses and animations between lines.
+std::vector<std::string> boxes_read(StoryRig& game) {
+  std::vector<std::string> boxes;
+  for (int click = 0; click < 400; ++click) {
+    game.run_for(50);
+    if (asks_to_choose(game)) return boxes;
+    if (game.shows("v_dialogue")) {
+      boxes.push_back(game.text("v_dialogue"));
+      game.click("v_dialogue");
+    } else if (game.shows("v_notification/确定")) {
+      game.click("v_notification/确定");
+    } else if (game.shows("v_notification/提示框")) {
+      game.click_at(30, 30);
+    } else {
+      // Nothing may come for as long as the scene's slowest animation runs.
+      game.run_for(1500);
+      if (!game.shows("v_dialogue") && !game.shows("v_notification/提示框")) return boxes;
+    }
+  }
+  throw PlayError("still reading after 400 clicks");
+}
+
+bool any_box_has(const std::vector<std::string>& boxes, std::string_view words) {
+  return std::ranges::any_of(
+      boxes, [words](const std::string& box) { return box.find(words) != std::string::npos; });
+}
+
+// A master who has just cast her out, or whom she left of her own accord before the siege, does
+// not greet her as a stranger when he steps up to fight her.
+TEST(BrightPeak, AMasterFacesHisFormerDiscipleAsSuch) {
+  struct Case {
+    const char* sect;
+    const char* title;
+    const char* huashan_words;
+    const char* wudang_words;
+  };
+  constexpr const char* to_a_stranger[] = {"岳某便来领教高招", "武当宋远桥，请姑娘赐教"};
+  constexpr const char* to_his_own[] = {"华山门下再没有你这号人", "你我师门之谊已尽"};
+  for (const Case& c : {Case{"华山派", "华山派弟子", to_his_own[0], to_a_stranger[1]},
+                        {"无门派", "华山叛徒", to_his_own[0], to_a_stranger[1]},
+                        {"武当派", "武当派弟子", to_a_stranger[0], to_his_own[1]},
+                        {"无门派", "武当叛徒", to_a_stranger[0], to_his_own[1]},
+                        {"日月教", "日月教教徒", to_a_stranger[0], to_a_stranger[1]}}) {
+    SCOPED_TRACE(testing::Message() << c.sect << " " << c.title);
+    Climb climb({"剧情_主地图", "剧情_明教"});
+    主角().set_门派(c.sect);
+    主角().set_称号(c.title);
+    for (const auto* fight : {&战斗_明教_唐文亮, &战斗_明教_岳不群, &战斗_明教_宋远桥,
+                              &战斗_明教_玄慈, &战斗_明教_灭绝2}) {
+      climb.game.fix_battle(*fight, 战斗结果::胜利);
+    }
+    climb.enter(剧情_明教_光明顶);
+    climb.game.pick(1);
+    const std::vector<std::string> boxes = boxes_read(climb.game);
+    for (const char* words : {to_a_stranger[0], to_a_stranger[1], to_his_own[0], to_his_own[1]}) {
+      const bool expected = words == c.huashan_words || words == c.wudang_words;
+      EXPECT_EQ(any_box_has(boxes, words), expected) << words;
+    }
+    EXPECT_EQ(any_box_has(boxes, "今日算是两清了"), c.wudang_words == to_his_own[1]);
+    EXPECT_EQ(climb.ends_at(), "剧情_明教");
+  }
+}
+
+TEST(BrightPeak, SheNamesHerThreeConditionsInOneBreath) {
+  Climb climb({"剧情_主地图", "剧情_明教"});
+  for (const auto* fight : {&战斗_明教_唐文亮, &战斗_明教_岳不群, &战斗_明教_宋远桥,
+                            &战斗_明教_玄慈, &战斗_明教_灭绝2}) {
+    climb.game.fix_battle(*fight, 战斗结果::胜利);
+  }
+  climb.enter(剧情_明教_光明顶);
+  climb.game.pick(1);
+  const std::vector<std::string> boxes = boxes_read(climb.game);
+  const auto first = std::ranges::find_if(
+      boxes, [](const std::string& box) { return box.find("一不滥杀无辜") != std::string::npos; });
+  ASSERT_NE(first, boxes.end());
+  EXPECT_NE(first->find("三要"), std::string::npos) << *first;
+}
+
+TEST(BrightPeak, TheAbbotPraisesHisOwnDiscipleAsOne) {
+  for (const char* sect : {"少林派", "无门派"}) {
+    SCOPED_TRACE(sect);
+    Climb climb({"剧情_主地图", "剧情_明教"});
+    主角().set_门派(sect);
+    climb.game.fix_battle(战斗_明教_张无忌, 战斗结果::胜利);
+    climb.enter(剧情_明教_光明顶);
+    climb.game.pick(2);
+    const std::vector<std::string> boxes = boxes_read(climb.game);
+    const bool disciple = std::string_view(sect) == "少林派";
+    EXPECT_EQ(any_box_has(boxes, "施主居功至伟"), !disciple);
+    EXPECT_EQ(any_box_has(boxes, "少林门下出了你这等英才"), disciple);
+    EXPECT_EQ(climb.ends_at(), "剧情_主地图");
+  }
+}
+
 // What was set before a lost fight stays set when the end menu shows.
 TEST(BrightPeak, EachLostFightOnTheCultsSideEndsTheGame) {
   const Program<战斗结果()>* gauntlet[] = {&战斗_明教_唐文亮, &战斗_明教_岳不群, &战斗_明教_宋远桥,

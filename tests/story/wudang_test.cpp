@@ -324,7 +324,8 @@ TEST(WudangRescue, OnlyHisOwnDiscipleIsSpokenToAsOne) {
     const char* to_a_disciple;
     const char* to_a_guest;
   };
-  constexpr Words what_is_said[] = {{"你师父和师伯师叔们", "老道的徒儿们"},
+  constexpr Words what_is_said[] = {{"武当后继有人了", "武当若得你这般人物"},
+                                    {"你师父和师伯师叔们", "老道的徒儿们"},
                                     {"武当弟子只知行侠仗义", "武当乃名门正派"},
                                     {"太师父的功夫", "张真人的功夫"},
                                     {"不负太师父所托", "不负真人所托"}};
@@ -338,6 +339,43 @@ TEST(WudangRescue, OnlyHisOwnDiscipleIsSpokenToAsOne) {
     for (const Words& w : what_is_said) {
       EXPECT_NE(heard.find(disciple ? w.to_a_disciple : w.to_a_guest), std::string::npos) << sect;
       EXPECT_EQ(heard.find(disciple ? w.to_a_guest : w.to_a_disciple), std::string::npos) << sect;
+    }
+  }
+}
+
+// A heroine who fought her way out of the sect and comes back is no stranger to the hall.
+TEST(WudangApprenticeship, ADeserterWhoComesBackIsKnownThere) {
+  struct Words {
+    const char* to_a_newcomer;
+    const char* to_a_deserter;
+  };
+  constexpr Words what_is_said[] = {{"晚辈仰慕武当已久", "弟子当日离山而去"},
+                                    {"不看家世", "迷途知返"},
+                                    {"忝为家师座下大弟子", "总算还念着武当"},
+                                    {"俞某排行第三", "你这孩子"},
+                                    {"家父便是", "你又回来了"},
+                                    {"张某行五", "回来就好"},
+                                    {"是块学道的料子", "老道当日没有看错你"},
+                                    {"你拜在我三弟子岱岩门下", "你仍回岱岩门下"}};
+  for (const char* title : {"江湖小混混", "武当叛徒"}) {
+    Mountain hall;
+    hall.game.stand_in({"剧情_武当派_日常"});
+    主角().set_称号(title);
+    主角().set(属性::侠义, 50);
+    主角().set(属性::悟性, 60);
+    hall.game.enter(剧情_武当派);
+    std::string heard;
+    for (const char* master : {"宋远桥", "俞岱岩", "宋青书", "张翠山", "张三丰"}) {
+      hall.game.click(master);
+      heard += heard_through(hall.game);
+    }
+    EXPECT_EQ(ends_at(hall.game), "剧情_武当派_日常") << title;
+    const bool deserter = std::string_view(title) == "武当叛徒";
+    for (const Words& w : what_is_said) {
+      EXPECT_NE(heard.find(deserter ? w.to_a_deserter : w.to_a_newcomer), std::string::npos)
+          << title;
+      EXPECT_EQ(heard.find(deserter ? w.to_a_newcomer : w.to_a_deserter), std::string::npos)
+          << title;
     }
   }
 }

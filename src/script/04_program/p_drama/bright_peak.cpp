@@ -54,10 +54,13 @@ struct OwnSect {
   const Person& master;
   std::string_view disowning, outcast_title;
   FlagId outcast;
+  // What she is called if she parted from the sect before the siege.
+  std::string_view deserter_title;
 };
 
-void disowned_if_hers(const OwnSect& s) {
-  if (主角().门派() != s.sect) return;
+// True when she has just been cast out.
+bool disowned_if_hers(const OwnSect& s) {
+  if (主角().门派() != s.sect) return false;
   say(s.master, s.disowning);
   主角().set_称号(s.outcast_title);
   主角().set_门派("无门派");
@@ -65,17 +68,25 @@ void disowned_if_hers(const OwnSect& s) {
   add(属性::声望, -20);
   add(属性::侠义, -15);
   she_says("弟子一片苦心，只为止息干戈，求您……求您网开一面！");
+  return true;
 }
 
+// Her master knows her, whether he has just cast her out or she left the sect on her own.
+bool was_one_of(const OwnSect& s, bool just_disowned) {
+  return just_disowned || 主角().称号() == s.deserter_title;
+}
+
+// clang-format off
 const OwnSect huashan{"华山派", cast::岳不群,
                       "孽徒！你竟敢当着天下英雄替魔教出头？从今日起，你不再是华山弟子！",
-                      "华山弃徒", flag::华山弃徒};
+                      "华山弃徒", flag::华山弃徒, "华山叛徒"};
 const OwnSect wudang{"武当派", cast::宋远桥,
-                     "武当门下，岂容与魔教同流合污之人！你走吧，武当再没有你这个弟子。", "武当弃徒",
-                     flag::武当弃徒};
+                     "武当门下，岂容与魔教同流合污之人！你走吧，武当再没有你这个弟子。",
+                     "武当弃徒", flag::武当弃徒, "武当叛徒"};
 const OwnSect shaolin{"少林派", cast::光明顶玄慈,
-                      "阿弥陀佛。你执迷不悟，老衲只得将你逐出少林，好自为之。", "少林弃徒",
-                      flag::少林弃徒};
+                      "阿弥陀佛。你执迷不悟，老衲只得将你逐出少林门墙，好自为之。",
+                      "少林弃徒", flag::少林弃徒, "少林弃徒"};
+// clang-format on
 
 void the_scripture_stirs() {
   if (!通用_检查秘籍(Item(item::乾坤大挪移心法), layer_for_the_seven_injuries)) return;
@@ -85,10 +96,10 @@ void the_scripture_stirs() {
 
 // False once she has lost, and the game with it.
 bool the_gauntlet() {
-  she_says("诸位且慢动手！双方已杀得血流成河，再打下去，只会白白多添几条人命。");
+  she_says("诸位且慢动手！双方已杀得血流成河，再这样打下去，只会白白多添几条人命。");
   she_says("不如各退一步，就此罢手，如何？");
   say(cast::唐文亮, "哈哈哈，哪里跑出来的黄毛丫头，也配在光明顶上指手画脚？");
-  she_says("道理不分长幼。今日谁再要动手，先过我这一关。");
+  she_says("道理不分长幼。今日谁再要动手，便先过我这一关。");
   say(cast::杨逍, "姑娘好意，杨某心领。只是你并非本教中人，何苦蹚这趟浑水？");
   she_says("路见不平，本就不问是谁家的事。");
   say(cast::唐文亮, "好，崆峒派唐文亮先来掂掂你的斤两！");
@@ -96,19 +107,23 @@ bool the_gauntlet() {
 
   the_scripture_stirs();
   say(cast::唐文亮, "罢了，罢了……崆峒派认输，这一阵不打了。");
-  disowned_if_hers(huashan);
+  const bool out_of_huashan = disowned_if_hers(huashan);
 
-  say(cast::岳不群, "姑娘武功不弱，只可惜走错了路。岳某领教高招。");
+  say(cast::岳不群, was_one_of(huashan, out_of_huashan)
+                        ? "华山门下再没有你这号人，岳某也就不必再留情面。出招吧！"
+                        : "姑娘武功不弱，只可惜走错了路。岳某便来领教高招。");
   if (!battle(战斗_明教_岳不群)) return false;
   say(cast::岳不群, "唉，华山派今日技不如人，岳某无话可说。");
-  disowned_if_hers(wudang);
+  const bool his_own = was_one_of(wudang, disowned_if_hers(wudang));
 
-  say(cast::宋远桥, "武当宋远桥，请姑娘赐教。");
+  say(cast::宋远桥,
+      his_own ? "你我师门之谊已尽，今日宋某不再容让。请！" : "武当宋远桥，请姑娘赐教。");
   if (!battle(战斗_明教_宋远桥)) return false;
-  say(cast::宋远桥, "姑娘剑下留情，宋某感激。武当派就此罢手。");
+  say(cast::宋远桥, his_own ? "罢了……你我之间，今日算是两清了。武当派就此罢手。"
+                            : "姑娘手下留情，宋某感激。武当派就此罢手。");
   disowned_if_hers(shaolin);
 
-  say(cast::光明顶玄慈, "阿弥陀佛。施主连战数场，老衲若此时出手，胜之不武。请先调息片刻。");
+  say(cast::光明顶玄慈, "施主连战数场，老衲若此时出手，胜之不武。请先调息片刻。");
   hide_place();
   add(属性::生命, a_full_rest);
   add(属性::内力, a_full_rest);
@@ -118,7 +133,7 @@ bool the_gauntlet() {
   say(cast::光明顶玄慈, "善哉，施主武功已在老衲之上。少林就此收手。");
 
   say(cast::灭绝师太, "哼，一群窝囊废！区区一个丫头，竟叫你们个个低头。");
-  say(cast::灭绝师太, "小丫头，竟敢替魔教出头！今日倚天剑下，叫你血溅当场！");
+  say(cast::灭绝师太, "不知死活的东西，也敢替魔教出头！今日倚天剑下，叫你血溅当场！");
   if (!battle(战斗_明教_灭绝2)) return false;
   give(item::倚天剑);
   notice("获得[04]倚天剑");
@@ -149,8 +164,8 @@ void the_cult_makes_her_its_leader() {
   say(cast::冷谦, "五散人冷谦，拜见。");
   say(cast::杨逍, "本教自上任教主失踪，群龙无首，内斗不休，才落得今日这般田地。");
   say(cast::杨逍, "姑娘武功人品，我等无不心服。恳请姑娘出任明教教主，带领本教重见光明！");
-  she_says("要我做教主也行，但须依我三件事：一不滥杀无辜，二不与正派寻仇。");
-  she_says("三要教中兄弟有难同当。这三件，你们依是不依？");
+  she_says("要我做教主也行，但须依我三件事。");
+  she_says("一不滥杀无辜，二不与正派寻仇，三要教中兄弟有难同当。你们依是不依？");
   say(cast::杨逍, "这三件桩桩在理，本就是本教当年立教的根本。");
   say(cast::杨逍, "教主金口一开，明教上下无有不从！");
 
@@ -176,7 +191,7 @@ bool the_cults_champion_falls() {
     notice("获得[04]《乾坤大挪移心法》");
   }
   add(属性::杀孽, 1);
-  she_says("武功倒是不错，可惜心太软，到死都不肯下杀手。");
+  she_says("武功倒是不错，可惜心太软了，到死都不肯下杀手。");
   add(属性::声望, 100);
   add(属性::侠义, 10);
   set_flag(flag::明教, 1);
@@ -196,7 +211,10 @@ void the_sects_win() {
   set_backdrop(backdrop::光明顶);
   place(the_victors);
   show_place();
-  say(cast::光明顶玄慈, "此番剿灭魔教，施主居功至伟。武林能有此等少年英侠，实乃苍生之福。");
+  // A lay disciple of his own is no guest to him.
+  say(cast::光明顶玄慈, 主角().门派() == "少林派"
+                            ? "此番剿灭魔教，你居功至伟。少林门下出了你这等英才，实乃苍生之福。"
+                            : "此番剿灭魔教，施主居功至伟。武林能有此等少年英侠，实乃苍生之福。");
   if (主角().门派() == "武当派") {
     say(cast::宋远桥, "好孩子，今日给武当长了脸！你先行一步回山，把捷报禀告你太师父。");
     she_says("多谢大师伯，弟子这就动身。");
@@ -208,7 +226,7 @@ void the_siege_of_bright_peak() {
   open_place(backdrop::光明顶);
   place(the_deadlock);
   show_place();
-  she_says("六大派围住了光明顶，明教几位首领也都带着伤，两边谁也奈何不了谁。");
+  she_says("六大派把光明顶围住了，明教几位首领也都带着伤，两边谁也奈何不了谁。");
   if (choose("该帮哪一边？", {"帮明教", "帮六大派"}) == 1) {
     if (the_gauntlet()) the_cult_makes_her_its_leader();
     return;

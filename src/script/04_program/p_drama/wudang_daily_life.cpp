@@ -57,7 +57,7 @@ bool the_eldest_brother_talks() {
                         "行走江湖，莫堕了武当的名声。在外受了委屈，回山来说。"});
   if (!offers_the_way_out()) return false;
   say(cast::宋远桥, "我看你近来心神不宁。若是武当留不住你，不必勉强，说出来便是。");
-  if (choose("", {"弟子想离开武当，另寻出路", "弟子一时糊涂，绝无此意"}) != 1) return false;
+  if (choose("", {"弟子想离开武当，另寻出路", "弟子并无此意，大师伯多虑了"}) != 1) return false;
   fights_her_way_out();
   return true;
 }

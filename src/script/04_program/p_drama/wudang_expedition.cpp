@@ -13,7 +13,7 @@ constexpr int ordered_out = 3;
 
 void gives_the_order() {
   say(cast::张三丰, "你来得正好。六大派已约齐了，要合力围攻明教的光明顶。");
-  say(cast::张三丰, "武当这回派出了第一代、第二代弟子，你几位师伯师叔都已动身。");
+  say(cast::张三丰, "武当这回派出了第一代、第二代弟子，你师父和师伯师叔们都已动身。");
   say(cast::张三丰, "你即刻下山赶去光明顶与他们会合。刀剑无眼，遇事多听长辈的，莫逞强。");
   she_says("弟子遵命，这便动身！");
   set_flag(flag::武当派, ordered_out);
