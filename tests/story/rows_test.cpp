@@ -4,6 +4,7 @@
 // it is written, and each is cut as the box cuts it, for heroines of several lengths of name.
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "script/04_program/p_dialogue.hpp"
@@ -45,6 +46,15 @@ std::string read_file(const std::filesystem::path& path) {
   text << file.rdbuf();
   return text.str();
 }
+
+// The calls that show what they are given in the dialogue box, one line or one of a list.
+const std::set<std::string, std::less<>> speaking = {"say",
+                                                     "she_says",
+                                                     "one_of",
+                                                     "says_one_of",
+                                                     "对话系统_显示NPC对话",
+                                                     "对话系统_显示主角对话",
+                                                     "对话系统_显示NPC随机对话"};
 
 // A reader of C++ that knows just enough to find the string literals, join those that stand side
 // by side, and tell in what call each stands. A line of the story is one said by someone, or one
@@ -139,7 +149,7 @@ class LiteralReader {
     for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame) {
       if (*frame == "{" || *frame == "string" || *frame == "string_view") continue;
       if (*frame == "[") return false;
-      return *frame == "say" || *frame == "she_says";
+      return speaking.contains(*frame);
     }
     return true;
   }
@@ -235,13 +245,14 @@ TEST(Rows, TheReaderTakesWhatIsSaidAndLeavesWhatIsNot) {
       if (clicked == "六") choose("七", {"八", "九"});
       const std::string later = "十";
       she_says(name + "十一");
+      one_of(cast::B, {"十三", "十四"});
       int x = 1'000; char c = '"';
     }
     constexpr Row rows[] = {{.line = "十二"}};
   )";
   std::vector<std::string> texts;
   for (const Line& line : LiteralReader(source, "x").lines()) texts.push_back(line.text);
-  EXPECT_THAT(texts, testing::ElementsAre("一二", "三", "四", "十", "十二"));
+  EXPECT_THAT(texts, testing::ElementsAre("一二", "三", "四", "十", "十三", "十四", "十二"));
 }
 
 TEST(Rows, ARowThatOpensOnAMarkIsFoundForTheNamesThatPutItThere) {
