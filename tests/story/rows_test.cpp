@@ -53,7 +53,8 @@ std::string read_file(const std::filesystem::path& path) {
 // whole.
 class LiteralReader {
  public:
-  LiteralReader(std::string source, std::string file) : s_(std::move(source)), file_(std::move(file)) {}
+  LiteralReader(std::string source, std::string file)
+      : s_(std::move(source)), file_(std::move(file)) {}
 
   std::vector<Line> lines() {
     std::vector<Line> found;
@@ -69,7 +70,8 @@ class LiteralReader {
         const bool after_plus = last_token_ == '+';
         std::string text = joined_literal();
         const bool before_plus = next_significant() == '+';
-        if (is_line_context() && !after_plus && !before_plus && text.find("[br]") == std::string::npos) {
+        if (is_line_context() && !after_plus && !before_plus &&
+            text.find("[br]") == std::string::npos) {
           found.push_back({std::move(text), file_ + ":" + std::to_string(line)});
         }
         last_token_ = '"';
@@ -124,8 +126,9 @@ class LiteralReader {
     std::size_t end = i_;
     while (end > 0 && std::isspace(static_cast<unsigned char>(s_[end - 1]))) --end;
     std::size_t begin = end;
-    while (begin > 0 && (std::isalnum(static_cast<unsigned char>(s_[begin - 1])) ||
-                         s_[begin - 1] == '_' || static_cast<unsigned char>(s_[begin - 1]) >= 0x80)) {
+    while (begin > 0 &&
+           (std::isalnum(static_cast<unsigned char>(s_[begin - 1])) || s_[begin - 1] == '_' ||
+            static_cast<unsigned char>(s_[begin - 1]) >= 0x80)) {
       --begin;
     }
     return s_.substr(begin, end - begin);
@@ -149,7 +152,8 @@ class LiteralReader {
 
 std::vector<Line> story_lines() {
   std::vector<Line> lines;
-  const std::filesystem::path folder = std::filesystem::path(LANCHUAN_SCRIPT_SOURCES) / "04_program";
+  const std::filesystem::path folder =
+      std::filesystem::path(LANCHUAN_SCRIPT_SOURCES) / "04_program";
   for (const char* const part : {"p_drama", "p_drama_combat"}) {
     for (const auto& entry : std::filesystem::directory_iterator(folder / part)) {
       if (entry.path().filename() == "tour.cpp") continue;  // its own box, below
@@ -246,7 +250,8 @@ TEST(Rows, ARowThatOpensOnAMarkIsFoundForTheNamesThatPutItThere) {
   EXPECT_THAT(slips_in(twenty + "气。"), testing::SizeIs(4));
   EXPECT_THAT(slips_in(twenty + "，" + "气"), testing::IsEmpty());
   // Only a name of four pushes the mark over.
-  EXPECT_THAT(slips_in("[姓名]" + repeated("剑", 17) + "！"), testing::ElementsAre("欧阳青儿: row 2 opens on a mark"));
+  EXPECT_THAT(slips_in("[姓名]" + repeated("剑", 17) + "！"),
+              testing::ElementsAre("欧阳青儿: row 2 opens on a mark"));
   EXPECT_THAT(slips_in(repeated("剑", 21) + "[03]……"), testing::SizeIs(4));
 }
 
