@@ -40,7 +40,8 @@ bool teaches_the_nun() {
   add_figure(cast::定逸师太, {0, 95}, cast::定逸师太.name);
   show_place();
   she_says("定逸师太，左盟主托我捎句话：恒山派往后凡事少跟嵩山作对。");
-  say(cast::定逸师太, "哼！左冷禅自己不敢来，倒差个小丫头来耀武扬威？贫尼今日便替你师父管教管教！");
+  say(cast::定逸师太,
+      "哼！左冷禅自己不敢来，倒差个小丫头来耀武扬威？贫尼今日便替你家大人管教管教！");
   hide_place();
   if (!battle(战斗_铸剑谷_定逸)) return false;
   she_says("师太，这一课可记住了？回去转告恒山上下，别再跟左盟主过不去。");

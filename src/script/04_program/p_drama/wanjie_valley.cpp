@@ -9,8 +9,8 @@
 namespace lanchuan {
 namespace {
 
-// Once she has trained at the ruined temple, her inner art fights his school's.
-bool trained_at_the_ruined_temple() { return value_of(flag::破庙) != 0; }
+// Once she has stepped in at the ruined temple, her inner art fights his school's.
+bool stepped_in_at_the_ruined_temple() { return value_of(flag::破庙) != 0; }
 
 void bows_as_a_true_disciple() {
   say(cast::南海鳄神, "好徒儿！师父头回收徒，没备什么像样的，这些银子拿去，往后报我南海派的名号！");
@@ -65,7 +65,7 @@ void at_the_mouth() {
   say(cast::南海鳄神, "好处多着呢！快快磕头拜师，不然老子喀喇一声扭断你的脖子！");
 
   if (choose("", {"磕头拜师", "要我拜师，先问问我手中的兵器"}) == 1) {
-    if (trained_at_the_ruined_temple()) {
+    if (stepped_in_at_the_ruined_temple()) {
       bows_with_the_wrong_inner_art();
     } else {
       bows_as_a_true_disciple();
