@@ -13,13 +13,27 @@
 namespace lanchuan {
 namespace {
 
-void takes_the_family_name() {
+// The words of the offer. One who already bears the family's name is asked to join the family,
+// not to give up her own name for it.
+struct Offer {
+  std::string_view abbot, thought, decline, closing;
+};
+constexpr Offer to_change_her_name{
+    "原来如此，也是缘法。施主若肯入我段氏一门，这六脉神剑剑谱便交托于你。",
+    "改姓段？这剑谱固然难得，可祖宗的姓氏……", "多谢大师美意，姓氏不敢轻改",
+    "从今往后，我便是[姓名]了。大师放心，这剑谱绝不落入外人之手。"};
+constexpr Offer to_one_of_the_name{
+    "原来如此，也是缘法。施主本就姓段，若肯认入我段氏一门，这六脉神剑剑谱便交托于你。",
+    "认入段氏一门？这剑谱固然难得，可从此便要担起段家的干系……", "多谢大师美意，晚辈不敢高攀",
+    "从今往后，我便是段氏门中人了。大师放心，这剑谱绝不落入外人之手。"};
+
+void takes_the_family_name(const Offer& offer) {
   主角().set_姓("段");
   主角().set_姓名("段" + 主角().名());
   add(属性::声望, 50);
   notice("获得 [04]《六脉神剑剑谱》");
   give(item::六脉神剑剑谱);
-  she_says("从今往后，我便是[姓名]了。大师放心，这剑谱绝不落入外人之手。");
+  she_says(offer.closing);
 }
 
 // The lesson of the 衡阳 hall teaches the finger art too, and only that lesson teaches 形意拳:
@@ -33,10 +47,10 @@ void offered_the_manual() {
   } else {
     she_says("大师好眼力。这是我在万劫谷救人之后，华赫艮前辈代他家主人所传。");
   }
-  say(cast::枯荣大师, "原来如此，也是缘法。施主若肯入我段氏一门，这六脉神剑剑谱便交托于你。");
-  if (choose("改姓段？这剑谱固然难得，可祖宗的姓氏……",
-             {"多谢大师美意，姓氏不敢轻改", "晚辈愿入段氏一门"}) == 2) {
-    takes_the_family_name();
+  const Offer& offer = 主角().姓() == "段" ? to_one_of_the_name : to_change_her_name;
+  say(cast::枯荣大师, offer.abbot);
+  if (choose(offer.thought, {std::string(offer.decline), "晚辈愿入段氏一门"}) == 2) {
+    takes_the_family_name(offer);
   } else {
     add(属性::侠义, 10);
   }
