@@ -2,6 +2,7 @@
 // abbot rewards her by what she already knows: the family's finger art, or its sword manual for one
 // who bears the family's name.
 #include <string>
+#include <string_view>
 
 #include "script/01_data/resources/backdrops.hpp"
 #include "script/01_data/views/heroine.hpp"
