@@ -71,6 +71,37 @@ TEST(FlowerValley, LossesTeachOnceByHerInsight) {
   }
 }
 
+// The lesson of the 衡阳 hall hands her his book and his fist before she has ever met him, so
+// holding them does not mean that she has beaten him, or lost to him, before.
+TEST(FlowerValley, HeSpeaksOfEarlierBoutsOnlyWhenThereWereAny) {
+  struct Case {
+    const char* road;
+    bool took_the_lesson;
+    战斗结果 bout;
+    bool speaks_of_before;
+  };
+  for (const Case& c : {Case{"his book, won from him before", false, 战斗结果::胜利, true},
+                        {"the hall's book", true, 战斗结果::胜利, false},
+                        {"the hall's fist", true, 战斗结果::失败, false}}) {
+    SCOPED_TRACE(c.road);
+    InTheValley valley(c.bout);
+    Item(item::九阴真经).set_数量(1);
+    if (c.took_the_lesson) {
+      learn(style::形意拳);
+      learn(style::空明拳);
+    }
+    StoryRig& game = valley.game;
+    game.enter(剧情_百花谷).click("周伯通");
+    play_on(game);
+    game.pick(1);
+    const std::string heard = heard_on(game);
+    EXPECT_EQ(heard.find("又输") != std::string::npos, c.speaks_of_before) << heard;
+    if (!c.speaks_of_before) {
+      EXPECT_EQ(heard.find("好师父"), std::string::npos) << heard;
+    }
+  }
+}
+
 TEST(FlowerValley, DecliningFightsNothingAndLeavingGoesToTheMap) {
   InTheValley valley(战斗结果::胜利);
   valley.plays(2);

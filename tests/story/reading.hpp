@@ -2,6 +2,8 @@
 // anywhere, and this one clicks well inside the stage.
 #pragma once
 
+#include <string>
+
 #include "script/01_data/views/flag.hpp"
 #include "script/03_ui_component/rows_and_fields.hpp"
 #include "script/04_program/p_common/flags.hpp"
@@ -46,6 +48,27 @@ inline StoryRig& play_on(StoryRig& game) {
     if (!game.shows("v_dialogue") && !game.shows("v_notification/提示框")) break;
   }
   return game;
+}
+
+// Plays on as above and gives back every page of dialogue read on the way, one to a line.
+inline std::string heard_on(StoryRig& game) {
+  std::string heard;
+  for (int step = 0, quiet = 0; step < 400 && quiet < 20; ++step) {
+    game.run_for(50);
+    if (asks_to_choose(game)) return heard;
+    if (game.shows("v_dialogue")) {
+      heard += game.text("v_dialogue") + "\n";
+      game.click("v_dialogue");
+      quiet = 0;
+    } else if (game.shows("v_notification/提示框")) {
+      game.click_at(30, 30);
+      quiet = 0;
+    } else {
+      game.run_for(500);
+      ++quiet;
+    }
+  }
+  return heard;
 }
 
 // Clicks someone or something on the scene and plays on as above.

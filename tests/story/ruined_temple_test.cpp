@@ -41,6 +41,33 @@ TEST(RuinedTemple, TheRescueFightsOnlyForAHeroineWithoutASectAndMayBeLeftForLate
   }
 }
 
+// Only a sect's disciple has a master to send her; the head of a sect or cult, or one of its
+// members, names what stands behind her instead.
+TEST(RuinedTemple, SheNamesWhoTrulyStandsBehindHer) {
+  struct Case {
+    const char *sect, *title, *said, *never;
+  };
+  for (const Case& c : {Case{"少林派", "少林派弟子", "少林派弟子", "教主"},
+                        {"武当派", "武当掌门", "武当掌门", "家师"},
+                        {"明教", "明教教主", "明教教主", "家师"},
+                        {"日月教", "惊涛堂堂主", "日月神教", "家师"},
+                        {"南海派", "第五恶人", "南海鳄神", "名门"}}) {
+    SCOPED_TRACE(c.title);
+    StoryRig game;
+    游戏数据().set_允许剧本事件(true);
+    主角().set_门派(c.sect);
+    主角().set_称号(c.title);
+    通用_设置全局标记(Flag(flag::林平之), 1);
+    play_on(game.enter(剧情_破庙));
+    ASSERT_TRUE(asks_to_choose(game));
+    game.pick(1);
+    const std::string heard = heard_on(game);
+    EXPECT_NE(heard.find(c.said), std::string::npos) << heard;
+    EXPECT_EQ(heard.find(c.never), std::string::npos) << heard;
+    EXPECT_EQ(game.fought["战斗_破庙_木高峰"], 0);
+  }
+}
+
 TEST(RuinedTemple, LosingToAnEnemyEndsTheGame) {
   for (const bool rescue : {true, false}) {
     StoryRig game;

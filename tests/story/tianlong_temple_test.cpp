@@ -54,5 +54,44 @@ TEST(TianlongTemple, TheAbbotRewardsByWhatSheKnows) {
   }
 }
 
+// The hall of 衡阳 teaches the finger art with its lesson, so a heroine who took that lesson may
+// never have set foot in the valley prison.
+TEST(TianlongTemple, SheTellsOfTheValleyOnlyWhenNothingElseCouldHaveTaughtHer) {
+  for (const bool took_the_lesson : {false, true}) {
+    SCOPED_TRACE(took_the_lesson ? "with the hall's lesson" : "from the valley");
+    StoryRig game;
+    game.stand_in({"剧情_主地图"});
+    learn(style::一阳指);
+    if (took_the_lesson) learn(style::形意拳);
+    game.fix_battle(战斗_天龙寺_鸠摩智, 战斗结果::胜利);
+    game.enter(剧情_天龙寺);
+    const std::string heard = heard_on(game);
+    ASSERT_TRUE(asks_to_choose(game)) << heard;
+    EXPECT_EQ(heard.find("万劫谷") != std::string::npos, !took_the_lesson) << heard;
+  }
+}
+
+TEST(TianlongTemple, OneWhoBearsTheNameIsNotAskedToTakeIt) {
+  for (const char* surname : {"林", "段"}) {
+    SCOPED_TRACE(surname);
+    const bool bears_it = std::string_view(surname) == "段";
+    StoryRig game;
+    game.stand_in({"剧情_主地图"});
+    主角().set_姓(surname);
+    主角().set_名("灵儿");
+    主角().set_姓名(std::string(surname) + "灵儿");
+    learn(style::一阳指);
+    game.fix_battle(战斗_天龙寺_鸠摩智, 战斗结果::胜利);
+    game.enter(剧情_天龙寺);
+    heard_on(game);
+    ASSERT_TRUE(asks_to_choose(game));
+    const std::string asked = game.text("v_dialogue");
+    EXPECT_EQ(asked.find("改姓") == std::string::npos, bears_it) << asked;
+    game.pick(2);
+    const std::string heard = heard_on(game);
+    EXPECT_EQ(heard.find("我便是段灵儿了") == std::string::npos, bears_it) << heard;
+  }
+}
+
 }  // namespace
 }  // namespace lanchuan

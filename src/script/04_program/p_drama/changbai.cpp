@@ -28,7 +28,8 @@ void meets_乔峰_again() {
   add_figure(cast::乔峰, {0, 95}, cast::乔峰.name);
   show_place();
   she_says("大哥！可算找到你了！");
-  say(cast::乔峰, "妹子！那日在聚贤庄，幸得一位蒙面高人出手，才把我救了出来。");
+  say(cast::乔峰,
+      "妹子！那日你我杀出聚贤庄，在乱军中走散，我又被追兵围住，幸得一位蒙面高人出手，才脱了身。");
   she_says("大哥平安就好。往后有什么打算？");
   say(cast::乔峰, "中原已无我容身之地，我便留在这塞北，打猎牧马，倒也逍遥。");
   she_says("大哥去哪儿，我都认你这个大哥。");
@@ -48,7 +49,7 @@ bool helps_天山童姥() {
   remove(cast::李秋水.name);
   add_figure(cast::天山童姥, {0, 95}, cast::天山童姥.name);
   show_place();
-  say(cast::天山童姥, "小丫头还算有点用处。过来，姥姥传你一门本事。");
+  say(cast::天山童姥, "小丫头还算有点用处。过来，姥姥这就传你一门本事。");
   hide_place();
   show_place();
   notice("习得 [04]天山六阳掌");

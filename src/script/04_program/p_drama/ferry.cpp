@@ -34,7 +34,7 @@ void verses() {
 }
 
 void crosses_swords() {
-  say(cast::杨过, "看你步履沉稳，是个练家子。可愿陪我过几招，解一解这江边的寂寞？");
+  say(cast::杨过, "一个人看了这许多年的江水，也闷得很。可愿陪我过几招，解一解这江边的寂寞？");
   if (choose("", {"请前辈赐教", "晚辈不敢"}) != 1) return;
   hide_place();
   const 战斗结果 result = 战斗_渡口_杨过();

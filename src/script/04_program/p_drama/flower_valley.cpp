@@ -22,9 +22,16 @@ void the_scripture_stirs() {
   learn(style::空明拳);
 }
 
+// The lesson of the 衡阳 hall, and only that lesson, teaches 形意拳; it also hands her his book and
+// his fist, so holding them is no sign that she has fought him before.
+bool may_have_his_gifts_from_the_hall() { return knows(style::形意拳); }
+
 void she_won() {
-  if (has(item::九阴真经)) {
+  if (has(item::九阴真经) && !may_have_his_gifts_from_the_hall()) {
     say(cast::周伯通, "好师父，又输给你啦！你等着，老顽童回去苦练三年，总有一天赢回来！");
+  } else if (has(item::九阴真经)) {
+    say(cast::周伯通,
+        "哎呀呀，老顽童输啦！这声师父我叫定了！你等着，我回去苦练三年，总有一天赢回来！");
   } else {
     say(cast::周伯通,
         "哎呀呀，你比我还厉害！我认你做师父好不好？这本破书送你，拜师礼可不许嫌寒碜！");
@@ -35,19 +42,25 @@ void she_won() {
 }
 
 void she_lost() {
-  if (knows(style::空明拳) || value_of(flag::左右互搏) > 0) {
+  // Only his double strike is sure to have come from an earlier loss to him.
+  if (value_of(flag::左右互搏) > 0) {
     say(cast::周伯通, "嘻嘻，又输了吧？老顽童的本事，你再学一百年也学不完！");
     return;
   }
+  if (knows(style::空明拳)) {
+    say(cast::周伯通, "嘻嘻，输了吧？老顽童的本事，你再学一百年也学不完！");
+    return;
+  }
   if (within(属性::悟性, 0, slow_wits)) {
-    say(cast::周伯通, "啧啧，你这脑瓜子也太实诚了，一点都不会偷懒。可怜，可怜！");
-    say(cast::周伯通, "来来来，我教你个好玩的：左手画方，右手画圆，两只手各打各的，笨人才学得会！");
+    say(cast::周伯通, "啧啧，你这脑瓜子也太实诚了，一点儿都不会偷懒。可怜，可怜！");
+    say(cast::周伯通,
+        "来来来，我教你个好玩的：左手画个方，右手画个圆，两只手各打各的，笨人才学得会！");
     notice("习得 [04]左右互搏之术");
     set_flag(flag::左右互搏, 1);
     set(属性::悟性, sharpest_wits);
     return;
   }
-  say(cast::周伯通, "你这丫头聪明，跟我一样好玩。拳要空，心要明，这套拳法便送给你啦！");
+  say(cast::周伯通, "你这丫头真聪明，跟我一样好玩。拳要空，心要明，这套拳法便送给你啦！");
   notice("习得 [04]空明拳");
   learn(style::空明拳);
 }

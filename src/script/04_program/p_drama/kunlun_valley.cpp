@@ -64,10 +64,10 @@ void in_the_valley() {
       remove(cast::白猿.name);
       add_figure(cast::白猿, in_the_clearing, cast::白猿.name);
       show_place();
-      she_says("猴兄，多谢你这些日子陪我练功，咱们后会有期。");
+      she_says("猴兄，多谢你这些日子陪着我练功，咱们后会有期。");
       give(item::昆仑蟠桃, 20);
       notice("获得[04]昆仑蟠桃");
-      she_says("一口气塞了这么多桃子，路上是饿不着了。走啦！");
+      she_says("一口气塞了这么多桃子，这一路上是饿不着了。走啦！");
       return go_to(剧情_主地图);
     }
   }

@@ -33,7 +33,7 @@ Then the_days_task() {
     add(属性::冰蚕毒掌, 1);
     return Then::stay;
   }
-  say(cast::阿紫, "蛇胆拿来。喏，这几味毒药赏你，回去好好琢磨。");
+  say(cast::阿紫, "蛇胆拿来。喏，这几味毒药赏你，拿回去好好琢磨。");
   notice("[04]毒术上升！");
   add(属性::用毒, roll(3, 6));
   return Then::stay;

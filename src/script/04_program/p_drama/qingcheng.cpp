@@ -18,7 +18,7 @@ struct Wave {
 constexpr Wave wave_lines[waves] = {
     {"师兄弟们，并肩子上！别让她踏进山门一步！", "山门？我是来拆山门的。",
      "这丫头有两下子！第二队，顶上去！"},
-    {"刚才那几个是没睡醒，这回可是真本事！", "真本事？那就快些拿出来，我赶时间。",
+    {"刚才那几个是没睡醒，这回可是真本事！", "真本事？那就快些拿出来，我可没工夫陪你们耗着。",
      "快去后山叫人，第三队结阵！"},
     {"青城剑阵在此，看你往哪里逃！", "剑阵摆得倒好看，可惜人站得太松。",
      "了不得……第四队，守住松风观前院！"},
@@ -43,12 +43,12 @@ bool through_the_disciples() {
 // False once she has lost: the game is over and nothing follows.
 bool the_assault() {
   show_place();
-  say(cast::青城弟子, "哪来的野丫头，敢在青城山撒野？识相的趁早滚下山去！");
+  say(cast::青城弟子, "什么人，胆敢在青城山撒野？识相的趁早滚下山去！");
   if (!through_the_disciples()) return false;
 
   add_figure(cast::余沧海, {0, 95}, cast::余沧海.name);
   show_place();
-  say(cast::余沧海, "好大的胆子！我青城派与你无冤无仇，为何打上山来？");
+  say(cast::余沧海, "好大的胆子，竟敢打上我青城山来！");
   she_says("福威镖局林家上下的血债，今日我替他们讨个公道。");
   say(cast::余沧海, "哼，说得好听，还不是冲着林家那本剑谱来的？");
   she_says("剑谱我不稀罕，你的命我倒要定了。接招！");

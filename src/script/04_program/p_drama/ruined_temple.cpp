@@ -1,6 +1,8 @@
 // The ruined temple off the map. On one visit 木高峰 is torturing the dying escort master 林震南
 // for his family's sword manual; on a later one 李莫愁 has 程英 cornered. After both it stands
 // empty.
+#include <string>
+
 #include "script/01_data/resources/backdrops.hpp"
 #include "script/04_program/p_common/styles.hpp"
 #include "script/04_program/p_drama.hpp"
@@ -22,9 +24,42 @@ void leaves_the_hub_open() {
 
 // --- 木高峰 and 林震南.
 
+// Whom 木高峰 would rather not cross: the master of a sect's disciple, or the sect or cult that
+// she heads or serves herself, where no master sends her.
+struct Backing {
+  std::string she_says, he_thinks, he_says;
+};
+
+Backing who_stands_behind_her() {
+  const std::string sect = 主角().门派(), name = 主角().姓名();
+  if (主角().称号() == "武当掌门") {
+    return {"武当掌门" + name + "在此。阁下要动林总镖头，先问问武当派答不答应。",
+            "（暗想）武当掌门亲自出面，犯不着为一本剑谱同整个武当派结下这个梁子……",
+            "嘿嘿，原来是武当掌门，驼子不过同林总镖头叙叙旧，这便告辞。"};
+  }
+  if (sect == "明教") {
+    return {"明教教主" + name + "在此。阁下要动林总镖头，先问问我明教上下答不答应。",
+            "（暗想）明教教主亲自出面，犯不着为一本剑谱同整个明教结下这个梁子……",
+            "嘿嘿，原来是教主大驾，驼子不过同林总镖头叙叙旧，这便告辞。"};
+  }
+  if (sect == "日月教") {
+    return {"日月神教" + name + "在此。阁下要动林总镖头，先问问黑木崖答不答应。",
+            "（暗想）日月神教的人可惹不起，犯不着为一本剑谱同黑木崖结下这个梁子……",
+            "嘿嘿，原来是神教的朋友，驼子不过同林总镖头叙叙旧，这便告辞。"};
+  }
+  if (sect == "南海派") {
+    return {"南海派弟子" + name + "在此，南海鳄神是我师父。阁下要不要同他讲讲道理？",
+            "（暗想）南海鳄神那个凶神的徒弟？犯不着为一本剑谱去招惹那个疯子……",
+            "嘿嘿，原来是南海派的高足，驼子不过同林总镖头叙叙旧，这便告辞。"};
+  }
+  return {sect + "弟子" + name + "，奉家师之命行走江湖。阁下要不要同家师讲讲道理？",
+          "（暗想）这丫头的师父可不好惹，犯不着为一本剑谱结下这个梁子……",
+          "嘿嘿，原来是名门高徒，驼子不过同林总镖头叙叙旧，这便告辞。"};
+}
+
 // False once she has lost.
 bool drives_off_木高峰() {
-  she_says("住手！欺负一个受了重伤的人，算什么英雄好汉？");
+  she_says("住手！欺负一个受了重伤的人，这算什么英雄好汉？");
   say(cast::木高峰, "哟，哪里钻出来的小丫头，也敢管驼子的闲事？");
   if (主角().门派() == "无门派") {
     she_says("路见不平，人人管得。你这驼背老贼，今天休想再动林总镖头一根手指！");
@@ -32,10 +67,10 @@ bool drives_off_木高峰() {
     if (!battle(战斗_破庙_木高峰)) return false;
     say(cast::木高峰, "小丫头，有两下子。这笔账驼子记下了，咱们走着瞧！");
   } else {
-    she_says(主角().门派() + "弟子" + 主角().姓名() +
-             "，奉家师之命行走江湖。阁下要不要同家师讲讲道理？");
-    say(cast::木高峰, "（暗想）这丫头的师父可不好惹，犯不着为一本剑谱结下这个梁子……");
-    say(cast::木高峰, "嘿嘿，原来是名门高徒，驼子不过同林总镖头叙叙旧，这便告辞。");
+    const Backing backing = who_stands_behind_her();
+    she_says(backing.she_says);
+    say(cast::木高峰, backing.he_thinks);
+    say(cast::木高峰, backing.he_says);
   }
   remove(cast::木高峰.name);
   return true;
@@ -63,7 +98,7 @@ Then the_rescue() {
   say(cast::林震南, "余沧海要的东西，你也想要？一群豺狼，哪个都别想得逞。");
   say(cast::木高峰, "骂得好。驼子就喜欢嘴硬的，倒要看看你能硬到几时。");
   say(cast::林震南, "（咳血）要杀便杀，姓林的皱一下眉头，便不是好汉。");
-  say(cast::木高峰, "既然问不出来，留你也没用，驼子这就送你上路！");
+  say(cast::木高峰, "既然问不出来，留着你也没用，驼子这就送你上路！");
   say(cast::林震南, "平之……爹爹对不住你……");
   she_says("（躲在神像后）那不是福威镖局的林总镖头吗？他竟落到了这步田地！");
   if (choose("怎么办？", {"出手相救", "悄悄离开破庙"}) != 1) {
@@ -92,13 +127,13 @@ void 程英_gives_the_pills() {
 
 bool steps_in() {
   she_says("以大欺小，羞也不羞？这位姐姐，我来帮你！");
-  say(cast::李莫愁, "又来一个送死的。也好，黄泉路上你们俩做个伴。");
+  say(cast::李莫愁, "又来一个送死的。也好，黄泉路上你们两个做个伴。");
   if (!battle(战斗_破庙_李莫愁1)) return false;
   she_says("实话告诉你，我这几手功夫，是桃花岛黄岛主亲自指点的。");
   say(cast::李莫愁, "黄老邪竟肯指点你？难怪有这般手段……哼，今日算你们运气好。");
   add(属性::侠义, 10);
   remove(cast::李莫愁.name);
-  say(cast::程英, "多谢姑娘仗义援手。这几颗药丸是师父亲手所配，请姑娘收下。");
+  say(cast::程英, "多谢姑娘仗义援手。这几颗药丸是我师父亲手所配，请姑娘收下。");
   程英_gives_the_pills();
   return true;
 }
@@ -156,7 +191,7 @@ Then on_arrival() {
   if (value_of(flag::林平之) == 1) return the_rescue();
   if (value_of(flag::破庙) == 1) return the_cornered_disciple();
   leaves_the_hub_open();
-  she_says("破庙里空荡荡的，除了蛛网就是灰尘。改日路过，再进来瞧瞧吧。");
+  she_says("破庙里空荡荡的，除了蛛网便只有灰尘。改日路过，再进来瞧瞧吧。");
   return Then::stay;
 }
 

@@ -9,8 +9,8 @@
 namespace lanchuan {
 namespace {
 
-// Once she has trained at the ruined temple, her inner art fights his school's.
-bool trained_at_the_ruined_temple() { return value_of(flag::破庙) != 0; }
+// Once she has stepped in at the ruined temple, her inner art fights his school's.
+bool stepped_in_at_the_ruined_temple() { return value_of(flag::破庙) != 0; }
 
 void bows_as_a_true_disciple() {
   say(cast::南海鳄神, "好徒儿！师父头回收徒，没备什么像样的，这些银子拿去，往后报我南海派的名号！");
@@ -46,7 +46,7 @@ void bows_with_the_wrong_inner_art() {
 bool fights_him() {
   if (!battle(战斗_万劫谷_南海鳄神)) return false;
   she_says("怎么样？还想收我做徒弟吗？");
-  say(cast::南海鳄神, "（扑通跪下）老子……不，徒儿服了！师父在上，受徒儿一拜！");
+  say(cast::南海鳄神, "（扑通一声跪下）老子……不，徒儿服了！师父在上，受徒儿一拜！");
   主角().set_称号("恶人之师");
   add(属性::声望, 20);
   she_says("罢了罢了，这样的徒弟我可不敢要。你守你的谷口去吧。");
@@ -65,7 +65,7 @@ void at_the_mouth() {
   say(cast::南海鳄神, "好处多着呢！快快磕头拜师，不然老子喀喇一声扭断你的脖子！");
 
   if (choose("", {"磕头拜师", "要我拜师，先问问我手中的兵器"}) == 1) {
-    if (trained_at_the_ruined_temple()) {
+    if (stepped_in_at_the_ruined_temple()) {
       bows_with_the_wrong_inner_art();
     } else {
       bows_as_a_true_disciple();
@@ -86,7 +86,7 @@ void in_the_prison() {
   say(cast::段延庆, "好大的口气。那便让我看看，你有几分本事。");
 
   if (!battle(战斗_万劫谷_段延庆)) return;
-  say(cast::段延庆, "哼，今日算你走运。这笔账，段某迟早要讨回来。");
+  say(cast::段延庆, "哼，今日算你走运。这笔账，段某迟早是要讨回来的。");
   remove(cast::段延庆.name);
   say(cast::华赫艮, "多谢女侠援手！我家主人无以为报，命我将这路一阳指传给女侠，聊表寸心。");
   notice("习得 [04]一阳指");

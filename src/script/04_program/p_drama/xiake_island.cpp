@@ -34,7 +34,8 @@ void opens_the_way_out() {
 enum class Banquet { stays, leaves, lost };
 
 Banquet judged_an_evildoer() {
-  say(cast::侠客岛岛主, "可惜，可惜。你手上的血债不少，依本岛规矩，这样的人上了岛，就别想再离开。");
+  say(cast::侠客岛岛主,
+      "可惜，可惜。你平日所作所为，算不得善类。依本岛规矩，这样的人上了岛，就别想再离开。");
   she_says("好大的口气！要留我，先问问我手中的兵刃答不答应。");
   say(cast::侠客岛岛主, "好，那便由老夫亲自来领教。");
   hide_place();
