@@ -240,6 +240,46 @@ TEST(HuashanDaily, TheLastCupBringsTheNineSwordsOrTheirInsights) {
   }
 }
 
+// Every page said until nothing waits for a click, notices clicked away unread.
+std::string heard_through(StoryRig& game) {
+  std::string heard;
+  for (int click = 0; click < 400; ++click) {
+    game.run_for(50);
+    if (game.shows("v_dialogue")) {
+      heard += game.text("v_dialogue") + "\n";
+      game.click("v_dialogue");
+    } else if (game.shows("v_notification/提示框")) {
+      game.click_at(30, 30);
+    } else {
+      return heard;
+    }
+  }
+  throw PlayError("still reading after 400 clicks");
+}
+
+// What she has ended herself, before she joined or since, her master tells as done.
+TEST(HuashanDaily, HisNewsOfTheWorldKnowsWhatSheHasDone) {
+  struct Case {
+    FlagId deed;
+    int value;
+    std::int64_t draw;
+    const char* news;
+  };
+  for (const Case& c : {Case{flag::明教, 0, 7, "正商议着要一同围剿"},
+                        {flag::明教, 1, 7, "光明顶一战"},
+                        {flag::黑木崖, 0, 4, "东方不败武功深不可测"},
+                        {flag::黑木崖, 6, 4, "东方不败死在你手里"},
+                        {flag::林平之, 3, 6, "什么事都做得出来"},
+                        {flag::林平之, 4, 6, "把自己的性命也搭了进去"}}) {
+    Home home;
+    set_flag(c.deed, c.value);
+    talk_to(home.enter(), "岳不群");
+    home.game.fix_draws({c.draw});
+    home.game.pick(2);
+    EXPECT_NE(heard_through(home.game).find(c.news), std::string::npos) << c.news;
+  }
+}
+
 // One roll in five she forces a match: losing it wins her favour, winning it costs five, and
 // whatever is then left below ten is lost too.
 TEST(HuashanDaily, HerDaughtersFavourMovesWithTheMatchesSheForces) {
