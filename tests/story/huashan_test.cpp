@@ -280,6 +280,28 @@ TEST(HuashanDaily, HisNewsOfTheWorldKnowsWhatSheHasDone) {
   }
 }
 
+// One who fought her way out and comes back is spoken to as his disciple of before, whether he
+// takes her in again or not.
+TEST(HuashanApprenticeship, HerOldMasterKnowsHerWhenSheComesBack) {
+  struct Case {
+    const char* title;
+    std::int64_t chivalry;
+    const char *she_asks, *he_answers;
+  };
+  for (const Case& c : {Case{"华山叛徒", 80, "弟子又回来了", "你既肯回头"},
+                        {"华山叛徒", 49, "弟子又回来了", "你离山之后"},
+                        {"江湖小混混", 80, "弟子久仰华山剑法", "看你眉目清正"},
+                        {"江湖小混混", 49, "弟子久仰华山剑法", "姑娘在江湖上的所作所为"}}) {
+    Mountain hall("剧情_华山派_拜师");
+    主角().set_称号(c.title);
+    主角().set(属性::侠义, c.chivalry);
+    hall.game.enter(剧情_华山派_拜师).click("岳不群");
+    const std::string heard = heard_through(hall.game);
+    EXPECT_NE(heard.find(c.she_asks), std::string::npos) << c.title << " " << c.chivalry;
+    EXPECT_NE(heard.find(c.he_answers), std::string::npos) << c.title << " " << c.chivalry;
+  }
+}
+
 // One roll in five she forces a match: losing it wins her favour, winning it costs five, and
 // whatever is then left below ten is lost too.
 TEST(HuashanDaily, HerDaughtersFavourMovesWithTheMatchesSheForces) {
