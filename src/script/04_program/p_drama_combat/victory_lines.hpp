@@ -62,7 +62,7 @@ inline constexpr std::string_view 牢门 = "段先生，请让一让，这牢门
 inline constexpr std::string_view 空手 = "大师远道而来，还是两手空空地回去吧。";
 inline constexpr std::string_view 信子 = "嘶嘶嘶……看你还吐不吐信子！";
 inline constexpr std::string_view 雕兄 = "雕兄，承让啦！明天咱们接着练！";
-inline constexpr std::string_view 耍赖 = "老爷子，这回是我赢了，可不许耍赖哦！";
+inline constexpr std::string_view 耍赖 = "老爷子，是我赢了，可不许耍赖哦！";
 inline constexpr std::string_view 伤感 = "前辈的掌法好生伤感，打得我都想掉眼泪了。";
 
 // 侠客岛, 铸剑谷, the ruined temple, 聚贤庄, 长白山, 昆仑 and 青城.
@@ -74,7 +74,7 @@ inline constexpr std::string_view 好汉 = "欺负一个受了伤的人，算什
 inline constexpr std::string_view 拂尘 = "仙姑，拂尘收一收，火气也消一消吧。";
 inline constexpr std::string_view 疗伤 = "你的毒对我没用，反倒像在帮我疗伤呢！";
 inline constexpr std::string_view 喝酒 = "乔大侠好掌力！今日侥幸，改天请你喝酒。";
-inline constexpr std::string_view 陪夫人 = "何掌门，回家好好陪陪夫人，别再替她出头啦。";
+inline constexpr std::string_view 陪夫人 = "何掌门，江湖闲事少管，回家好好陪陪夫人吧。";
 inline constexpr std::string_view 冤冤相报 = "前辈，冤冤相报何时了，今天就到此为止吧。";
 inline constexpr std::string_view 小妹妹 = "小妹妹……啊不，老前辈，得罪得罪！";
 inline constexpr std::string_view 蟠桃 = "猿兄好身手！来，这颗蟠桃归你了。";
