@@ -50,7 +50,7 @@ void meets_the_nameless_monk() {
   show_place();
   if (result == 战斗结果::胜利) {
     say(cast::无名僧, "好俊的功夫。练到这一步，更要用在正道上，莫负了这身本事。");
-    she_says("大师教诲，晚辈记在心上了。");
+    she_says("是，晚辈绝不拿这身功夫为非作歹。");
     return add(属性::扫地僧, 1);
   }
   say(cast::无名僧, "武功练得越高，戾气积得越重。没有慈悲心去化解，终有一日伤人伤己。");
