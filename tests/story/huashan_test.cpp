@@ -240,6 +240,68 @@ TEST(HuashanDaily, TheLastCupBringsTheNineSwordsOrTheirInsights) {
   }
 }
 
+// Every page said until nothing waits for a click, notices clicked away unread.
+std::string heard_through(StoryRig& game) {
+  std::string heard;
+  for (int click = 0; click < 400; ++click) {
+    game.run_for(50);
+    if (game.shows("v_dialogue")) {
+      heard += game.text("v_dialogue") + "\n";
+      game.click("v_dialogue");
+    } else if (game.shows("v_notification/提示框")) {
+      game.click_at(30, 30);
+    } else {
+      return heard;
+    }
+  }
+  throw PlayError("still reading after 400 clicks");
+}
+
+// What she has ended herself, before she joined or since, her master tells as done.
+TEST(HuashanDaily, HisNewsOfTheWorldKnowsWhatSheHasDone) {
+  struct Case {
+    FlagId deed;
+    int value;
+    std::int64_t draw;
+    const char* news;
+  };
+  for (const Case& c : {Case{flag::明教, 0, 7, "正商议着要一同围剿"},
+                        {flag::明教, 1, 7, "光明顶一战"},
+                        {flag::黑木崖, 0, 4, "东方不败武功深不可测"},
+                        {flag::黑木崖, 6, 4, "东方不败死在你手里"},
+                        {flag::林平之, 3, 6, "什么事都做得出来"},
+                        {flag::林平之, 4, 6, "把自己的性命也搭了进去"}}) {
+    Home home;
+    set_flag(c.deed, c.value);
+    talk_to(home.enter(), "岳不群");
+    home.game.fix_draws({c.draw});
+    home.game.pick(2);
+    EXPECT_NE(heard_through(home.game).find(c.news), std::string::npos) << c.news;
+  }
+}
+
+// One who fought her way out and comes back is spoken to as his disciple of before, whether he
+// takes her in again or not.
+TEST(HuashanApprenticeship, HerOldMasterKnowsHerWhenSheComesBack) {
+  struct Case {
+    const char* title;
+    std::int64_t chivalry;
+    const char *she_asks, *he_answers;
+  };
+  for (const Case& c : {Case{"华山叛徒", 80, "弟子又回来了", "你既肯回头"},
+                        {"华山叛徒", 49, "弟子又回来了", "你离山之后"},
+                        {"江湖小混混", 80, "弟子久仰华山剑法", "看你眉目清正"},
+                        {"江湖小混混", 49, "弟子久仰华山剑法", "姑娘在江湖上的所作所为"}}) {
+    Mountain hall("剧情_华山派_拜师");
+    主角().set_称号(c.title);
+    主角().set(属性::侠义, c.chivalry);
+    hall.game.enter(剧情_华山派_拜师).click("岳不群");
+    const std::string heard = heard_through(hall.game);
+    EXPECT_NE(heard.find(c.she_asks), std::string::npos) << c.title << " " << c.chivalry;
+    EXPECT_NE(heard.find(c.he_answers), std::string::npos) << c.title << " " << c.chivalry;
+  }
+}
+
 // One roll in five she forces a match: losing it wins her favour, winning it costs five, and
 // whatever is then left below ten is lost too.
 TEST(HuashanDaily, HerDaughtersFavourMovesWithTheMatchesSheForces) {

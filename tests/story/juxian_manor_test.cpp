@@ -1,5 +1,6 @@
 #include "script/01_data/flag_ids.hpp"
 #include "script/01_data/item_ids.hpp"
+#include "script/01_data/views/heroine.hpp"
 #include "script/01_data/views/item.hpp"
 #include "script/01_data/views/misc.hpp"
 #include "script/04_program/p_drama/form.hpp"
@@ -90,6 +91,44 @@ TEST(JuxianGathering, ALossOnEitherSideEndsTheGame) {
     EXPECT_TRUE(game.run_until_shown("重新开始").shows("v_game_over")) << c.lost;
     EXPECT_EQ(game.fought[c.lost], 1) << c.lost;
     EXPECT_EQ(game.fought.count(c.never_fought), 0u) << c.lost;
+  }
+}
+
+// Every page said until nothing waits for a click.
+std::string heard_through(StoryRig& game) {
+  std::string heard;
+  for (int click = 0; click < 400; ++click) {
+    game.run_for(50);
+    if (!game.shows("v_dialogue")) return heard;
+    heard += game.text("v_dialogue") + "\n";
+    game.click("v_dialogue");
+  }
+  throw PlayError("still reading after 400 clicks");
+}
+
+// 岳不群 knows his own disciple, and one who left him or was cast out, from a stranger.
+TEST(JuxianGathering, HerOldMasterSpeaksToHerAsWhatSheIsToHim) {
+  struct Case {
+    const char *sect, *title;
+    int cast_out;
+    const char* words;
+  };
+  for (const Case& c : {Case{"华山派", "华山派弟子", 0, "你身为华山弟子"},
+                        {"无门派", "华山叛徒", 0, "你早已不是华山门下"},
+                        {"明教", "华山弃徒", 1, "你早已不是华山门下"},
+                        {"无门派", "", 0, "姑娘误入歧途"}}) {
+    StoryRig game;
+    set_flag(flag::乔峰, 0);
+    主角().set_门派(c.sect);
+    主角().set_称号(c.title);
+    set_flag(flag::华山弃徒, c.cast_out);
+    game.fix_battle("战斗_聚贤庄_杀手", 战斗结果::胜利);
+    game.fix_battle("战斗_聚贤庄_何太冲", 战斗结果::胜利);
+    game.fix_battle("战斗_聚贤庄_岳不群", 战斗结果::失败);
+    game.enter(剧情_聚贤庄_乔峰);
+    play_on(game);
+    game.pick(2);
+    EXPECT_NE(heard_through(game).find(c.words), std::string::npos) << c.sect << " " << c.title;
   }
 }
 

@@ -1,13 +1,18 @@
+#include "script/01_data/flag_ids.hpp"
 #include "script/01_data/item_ids.hpp"
 #include "script/01_data/views/item.hpp"
 #include "script/04_program/p_common/screens.hpp"
+#include "script/04_program/p_dialogue.hpp"
+#include "script/04_program/p_drama/form.hpp"
 #include "script/04_program/p_notification.hpp"
 #include "story/story_rig.hpp"
 
 namespace lanchuan {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 // The summit, with a log of what closes the story there, in its order: the captions with their
@@ -117,6 +122,27 @@ TEST(Epilogue, EachLostBoutIsGameOverAndLeavesNoMark) {
     EXPECT_TRUE(game.run_until_shown("重新开始").shows("v_game_over"));
     for (std::size_t bout = 0; bout < std::size(epilogue_bouts); ++bout)
       EXPECT_EQ(game.fought[std::string(epilogue_bouts[bout])], bout <= lost ? 1 : 0);
+  }
+}
+
+// On the road he never names himself, so she can know him again only by his face, and only a fight
+// won or a kowtow leaves a count of their meetings.
+TEST(Epilogue, SheGreetsTheOldManAsOneSheMetOnTheRoadOnlyIfSheDid) {
+  struct Case {
+    FlagId count;
+    int meetings;
+    const char* her_words;
+  };
+  for (const Case& c : {Case{flag::打墨叟, 0, "阁下究竟是什么来路"},
+                        {flag::打墨叟, 2, "又是你这个拦路的老头儿"},
+                        {flag::拜墨叟, 1, "又是你这个拦路的老头儿"}}) {
+    AtTheSummit summit;
+    summit.note(对话系统_显示主角对话.name(), [](Args a) { return a[0].as_text(); });
+    set_flag(c.count, c.meetings);
+    summit.game.fix_battle(战斗_论剑_乔峰, 战斗结果::失败);
+    summit.game.enter(剧情_华山论剑_幻想);
+    summit.play_to_the_end();
+    EXPECT_THAT(summit.happened, Contains(HasSubstr(c.her_words))) << c.meetings;
   }
 }
 

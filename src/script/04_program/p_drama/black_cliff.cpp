@@ -96,7 +96,7 @@ void promoted() {
 // --- The leader's trial.
 
 void the_trial() {
-  say(cast::向问天, "教主闭关多时，今日肯见你，可见对你颇为看重。上去吧，莫失了礼数。");
+  say(cast::向问天, "教主闭关多时，今日肯见你，足见对你的看重。上去吧，莫失了礼数。");
   the_leaders_hall();
   say(cast::任我行, "你就是新来的惊涛堂主？哼，江湖上想爬到老夫身边的人，老夫见得多了。");
   she_says("属下入教以来，大小差事从不推诿，一片忠心，天日可表。");
@@ -120,7 +120,9 @@ void the_trial() {
   主角().set_称号("护法左使");
   say(cast::任我行, "嗯，能在老夫手下撑这么久，也算难得。你就做护法左使，与向右使一左一右。");
   she_says("属下谢过教主提拔！");
-  say(cast::任我行, "老夫的吸星大法还差最后一层，这就回去闭关。教中大小事务，你们多担待。");
+  say(cast::任我行,
+      "老夫的吸星大法还差最后一层，往后便在这殿中闭关。教中大小事务，你们多担待；"
+      "你若想讨教武功，尽管来见老夫。");
 }
 
 void at_xiang_wentian() {
@@ -136,11 +138,11 @@ void at_xiang_wentian() {
 // False once she has lost, and the game with it.
 bool the_mutiny() {
   say(cast::任我行, "好哇，老夫待你不薄，你竟敢趁人之危，犯上作乱！");
-  she_says("教主年事已高，也该歇歇了。这把交椅，就让晚辈替你坐一坐吧。");
-  say(cast::向问天, "住口！有我向问天在，谁也别想动教主一根头发！");
+  she_says("教主年事已高，神教的担子，也该交给年轻人来挑了。");
+  say(cast::向问天, "住口！有我向问天在此，谁也别想动教主一根头发！");
   if (!battle(战斗_黑木崖_向问天)) return false;
   add(属性::杀孽, 1);
-  say(cast::任我行, "向兄弟！……好，好！老夫今日就亲手清理门户，替你报仇！");
+  say(cast::任我行, "向兄弟！……好，好！老夫今日亲手清理门户，替你报仇！");
   if (!battle_unseen(战斗_黑木崖_任我行3)) return false;
   add(属性::杀孽, 1);
   remove(cast::任我行.name);
@@ -190,7 +192,7 @@ bool at_the_leader() {
 // False once she has lost, and the game with it.
 bool the_token_road() {
   say(cast::风雷堂主, "黑木令在此，如教主亲临！属下不敢怠慢，这就带您去见杨总管。");
-  she_says("杨总管？神教几时多出一位总管来了？");
+  she_says("杨总管？我只听说日月教有位教主，几时又冒出个总管来？");
   say(cast::风雷堂主, "任教主早把大位传给了东方教主，杨总管是东方教主跟前最得宠的人。");
 
   open_place(backdrop::黑木崖宝座);
@@ -220,7 +222,7 @@ bool the_token_road() {
   场景系统_显示主界面(true);
   show_commands({"离开"});
   show_place();
-  she_says("为祸江湖的日月神教，今日总算断送在我手里了。");
+  she_says("为祸江湖的日月神教，总算断送在我手里了。");
   set_flag(flag::黑木崖, destroyed);
   return true;
 }

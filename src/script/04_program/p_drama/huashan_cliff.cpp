@@ -26,10 +26,10 @@ void rests() {
 void reads_the_wall() {
   she_says("咦，石壁上刻着许多小人，手里都拿着剑……");
   if (!within(属性::悟性, 71, 100)) {
-    she_says("多半是哪位前辈闭关时闲得无聊，随手刻着玩的。");
+    she_says("多半是哪位前辈闭关闲得无聊，随手刻着玩的。");
     return;
   }
-  she_says("不对！这些招式，招招都冲着五岳剑派的破绽去，是一套专破五岳剑法的上乘剑术！");
+  she_says("不对！这些招式招招都冲着五岳剑派的破绽去，是一套专破五岳剑法的上乘剑术！");
   notice("悟出 [04]五岳剑法");
   learn(style::五岳剑法);
   add(属性::御剑, 3);
@@ -39,7 +39,7 @@ void is_taught_by_the_hermit() {
   add_figure(cast::风清扬, hermit_at, cast::风清扬.name);
   say(cast::风清扬, "嘿嘿，好一把名满江湖的快刀，拿来欺负一个小姑娘，好大的威风。");
   she_says("老前辈是谁？怎么会在这思过崖上？");
-  say(cast::风清扬, "我是谁不打紧。岳不群教出来的徒弟，剑招死板，一招一式都给框住了，可惜。");
+  say(cast::风清扬, "我是谁不打紧。岳不群教出来的徒弟剑招死板，一招一式都给框住了，可惜。");
   say(cast::风清扬, "你这丫头悟性不坏，也算有缘。看好了，老夫只演一遍。");
   hide_place();
   remove(cast::风清扬.name);
@@ -67,7 +67,7 @@ bool is_visited_by_her_sworn_brother() {
   she_says("田大哥，这件事我实在不能答应。");
   say(cast::田伯光, "妹子，你就忍心看着哥哥去死？");
   she_says("看在咱们结义一场的份上，请你下山去吧，别逼我动手。");
-  say(cast::田伯光, "好，好！敬酒不吃吃罚酒，那就别怪哥哥得罪了！");
+  say(cast::田伯光, "好，好！敬酒不吃吃罚酒，那就别怪做哥哥的得罪了！");
   she_says("既然如此，妹子只好奉陪了！");
 
   if (within(属性::悟性, 90, 100) && within(属性::福缘, 80, 100) && !knows(style::独孤九剑)) {
@@ -75,7 +75,7 @@ bool is_visited_by_her_sworn_brother() {
   }
 
   if (!battle(战斗_华山_田伯光)) return false;
-  say(cast::田伯光, "罢了，罢了！从今往后，你我兄妹情分一刀两断！");
+  say(cast::田伯光, "罢了，罢了！从今往后，你我的兄妹情分一刀两断！");
   she_says("田大哥，点你死穴的是谁？我去替你求情。");
   say(cast::田伯光, "不必了，那人你也惹不起。我田伯光的命，自己扛着。");
   remove(cast::田伯光.name);
@@ -107,7 +107,7 @@ void is_slipped_the_manual_by_his_daughter() {
   add_figure(cast::岳灵珊, visitor_at, cast::岳灵珊.name);
   say(cast::岳灵珊, "太阳都晒屁股啦，还睡！告诉你，爹娘要带大家去嵩山，我是偷溜上来的。");
   say(cast::岳灵珊, "喏，这是我从爹爹书房里偷拿的《紫霞秘籍》，你可要好好练，别说是我给的！");
-  she_says("小师妹，这份情我记下了，多谢你！");
+  she_says("岳师姐，这份情我记下了，多谢你！");
   remove(cast::岳灵珊.name);
   is_handed_the_manual();
 }
@@ -120,7 +120,7 @@ void is_left_without_the_manual() {
   say(cast::陆大有,
       "好消息是，左盟主传书，请师父上嵩山议事，这一去少说十天半月，你不用天天对着石壁了。");
   she_says("那坏消息呢？");
-  say(cast::陆大有, "坏消息是，师兄弟们都跟着去了，没人给你送饭。秘籍嘛，得等师父回来再传。");
+  say(cast::陆大有, "坏消息是，师兄弟们都跟去了，没人给你送饭。秘籍嘛，得等师父回来再传。");
   she_says("没饭吃可熬不住。罢了，我先下山走走，等师父回来再说。");
   remove(cast::陆大有.name);
 }
@@ -129,7 +129,7 @@ void sits_out_the_retreat() {
   open_place(backdrop::思过崖);
   show_commands({"休息"});
   show_place();
-  she_says("这思过崖上连个人影都没有，想找人过招也不成，还是先歇歇吧。");
+  she_says("这思过崖上连个人影也没有，想找个人过招都不成，还是先歇歇吧。");
 
   for (int day = 0; day < 3; ++day) rests();
   reads_the_wall();

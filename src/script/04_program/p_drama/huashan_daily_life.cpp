@@ -33,32 +33,44 @@ void is_sent_to_the_cliff() {
   say(cast::岳不群,
       "你的华山心法已练到第五层，内力纯正，实属难得。后山思过崖清静，你去那里闭关些时日。");
   say(cast::岳不群, "待你出关，为师便把本门至高的内功传授于你。");
-  she_says("多谢师父栽培！弟子这就上崖，定不负师父厚望。");
+  she_says("多谢师父栽培！弟子这就上崖闭关，定不负师父厚望。");
   set_flag(flag::华山派, huashan::on_the_cliff);
   go_to(剧情_华山派_思过);
 }
 
 // Three lessons in seven win a little more of his favour, which has no ceiling.
 void takes_a_lesson() {
-  says_one_of(cast::岳不群, {"华山剑法讲究以气御剑。气不足，剑招再花哨，也不过是空架子。",
-                             "练剑先练心。心浮气躁的人，剑尖也稳不住。",
-                             "本门内功循序渐进，一层一层地来，切不可贪快，否则走火入魔，悔之晚矣。",
-                             "出剑要快，收剑更要快。收不住的剑，伤人之前先伤了自己。",
-                             "与人过招，先看他的脚下。步法一乱，破绽自然就出来了。",
-                             "刺剑时手腕要松，力从腰起，劲到剑尖。你回去对着松枝再练上百遍。",
-                             "君子剑不在剑，而在君子。剑法再高，失了德行，也只是个匹夫。"});
+  says_one_of(cast::岳不群,
+              {"华山剑法讲究以气御剑。气不足，剑招再花哨，也不过是空架子。",
+               "练剑先练心。心浮气躁的人，剑尖也稳不住。",
+               "本门内功须循序渐进，一层一层地来，切不可贪快，否则走火入魔，悔之晚矣。",
+               "出剑要快，收剑更要快。收不住的剑，伤人之前先伤了自己。",
+               "与人过招，先看他的脚下。步法一乱，破绽自然就出来了。",
+               "刺剑时手腕要松，力从腰起，劲到剑尖。你回去对着松枝再练上百遍。",
+               "君子剑不在剑，而在君子。剑法再高，若失了德行，也只是个匹夫。"});
   if (roll(1, 7) <= 3) set_flag(flag::岳不群, value_of(flag::岳不群) + 1);
 }
+
+// His news is told as it stands on the day: what she has ended herself, before she joined or
+// since, he speaks of as done.
+constexpr int 黑木崖_destroyed = 6;
+constexpr int 余沧海_killed = 4;
 
 void hears_the_lore() {
   says_one_of(cast::岳不群,
               {"少林乃武林泰山北斗，玄慈方丈德高望重，你在江湖上遇见少林僧人，须以礼相待。",
                "武当张真人年过百岁，太极功夫以柔克刚，天下无人不服。",
                "嵩山左冷禅身为五岳盟主，野心勃勃，一心想把五岳剑派并作一派，不可不防。",
-               "魔教盘踞黑木崖，东方不败武功深不可测。正邪不两立，你千万别与他们往来。",
+               value_of(flag::黑木崖) == 黑木崖_destroyed
+                   ? "东方不败死在你手里，魔教群龙无首。可余孽未清，你行走江湖仍要当心。"
+                   : "魔教盘踞黑木崖，东方不败武功深不可测。正邪不两立，你千万别与他们往来。",
                "田伯光是个采花淫贼，轻功了得，刀法又快，你若遇上，能避则避。",
-               "青城派余沧海心胸狭窄，为了一部剑谱，什么事都做得出来。",
-               "明教在西域光明顶，听说各大门派正商议着要一同围剿。"});
+               value_of(flag::林平之) >= 余沧海_killed
+                   ? "青城派余沧海为一部剑谱害得林家家破人亡，到头来把自己的性命也搭了进去。"
+                   : "青城派余沧海心胸狭窄，为了一部剑谱，什么事都做得出来。",
+               value_of(flag::明教) == 0
+                   ? "明教在西域光明顶，听说各大门派正商议着要一同围剿。"
+                   : "光明顶一战，各派围剿明教，你也亲身经历了。正邪的恩怨，只怕从此更难了结。"});
 }
 
 // Leaving the sect means beating him; he lets the secret manual go with her all the same.
@@ -107,9 +119,7 @@ void pays_back_the_wine() {
   for (const 属性 gained : {属性::身法, 属性::拳掌, 属性::御剑, 属性::暗器}) add(gained, 20);
 }
 
-void longs_for_wine() {
-  say(cast::令狐冲, "唉，美酒啊美酒，什么时候才能喝个痛快……师妹，你可别忘了师兄的心愿。");
-}
+void longs_for_wine() { say(cast::令狐冲, "唉，美酒啊美酒，一日不喝，浑身都不自在……"); }
 
 void drinks_with_her_senior() {
   const int step = value_of(flag::令狐冲);
@@ -120,7 +130,7 @@ void drinks_with_her_senior() {
   }
   if (step == 1) {
     say(cast::令狐冲,
-        "师父管得严，我好些日子没沾酒了。师妹下山时，替我捎一瓶[04]关外白酒[02]可好？");
+        "师父管得严，我好些日子没沾酒了。师妹下山的时候，替我捎一瓶[04]关外白酒[02]可好？");
     return set_flag(flag::令狐冲, 2);
   }
   if (step >= wine_chain_done || !has(wished_for[step - 2])) return longs_for_wine();
@@ -151,7 +161,7 @@ void hears_a_brother() {
                              "本门最高深的内功，只有师父一人会。咱们这些弟子，想都别想。",
                              "小师妹是师父的掌上明珠，你跟她过招，最好让着她点儿。",
                              "师父那儿的功课要紧，大师兄的酒也要紧。两头都顾好，日子才过得舒坦。",
-                             "华山心法要练到第五层，师父才肯传更深的功夫。慢慢来吧。"});
+                             "华山心法要练到第五层，师父才肯传更深一层的功夫。慢慢来吧。"});
 }
 
 // Only a bout between brothers: how it ends does not matter.
@@ -187,7 +197,7 @@ void meets_the_masters_daughter() {
   says_one_of(cast::岳灵珊,
               {"大师兄又偷偷喝酒了，你可别告诉我爹。", "我新学了一招剑法，漂亮得很，改天练给你看。",
                "后山的野果子熟了，酸酸甜甜的，比城里的点心还好吃。",
-               "我爹看着严厉，其实心软得很，你多哄哄他就好。"});
+               "我爹看着严厉，其实心软得很，你多哄哄他就好啦。"});
 }
 
 void at_home_on_the_mountain() {

@@ -25,10 +25,15 @@ void routes_by_stage() {
   }
 }
 
+// One who fought her way out of the sect may come back to it; until another sect has given her a
+// title of its own, her title tells him so.
+bool left_him_before() { return 主角().称号() == "华山叛徒"; }
+
 void is_taken_in() {
-  say(cast::岳不群,
-      "好。看你眉目清正，言语诚恳，为师便收你入门。只是江湖险恶，切记远离奸邪之辈，莫坠了华山的清名"
-      "。");
+  say(cast::岳不群, left_him_before() ? "也罢，你既肯回头，为师便再收你一回。只是江湖险恶，切记远离"
+                                        "奸邪之辈，莫再坠了华山的清名。"
+                                      : "看你眉目清正，言语诚恳，为师便收你入门。只是江湖险恶，切记"
+                                        "远离奸邪之辈，莫坠了华山的清名。");
   notice("获得[04]《华山心法》");
   give(item::华山心法);
   add(属性::声望, 50);
@@ -41,14 +46,18 @@ void is_taken_in() {
 
 // True once he has taken her in; a refusal leaves the door open for another day.
 bool asks_to_be_taken_in() {
-  she_says("弟子久仰华山剑法，恳请掌门收我入门。门规戒律，弟子定当一一遵守！");
+  she_says(left_him_before()
+               ? "师父，弟子又回来了。恳请师父准我重归华山门下，门规戒律，弟子定当一一遵守！"
+               : "弟子久仰华山剑法，恳请掌门收我入门。门规戒律，弟子定当一一遵守！");
   if (within(属性::侠义, chivalry_to_be_taken_in)) {
     is_taken_in();
     return true;
   }
   say(cast::岳不群,
-      "姑娘在江湖上的所作所为，岳某略有耳闻，只怕难合华山门规。恕岳某不便收留，姑娘另投明师去吧"
-      "。");
+      left_him_before()
+          ? "你离山之后在江湖上的所作所为，为师也略有耳闻，只怕难合华山门规。你还是另投明师去吧。"
+          : "姑娘在江湖上的所作所为，岳某略有耳闻，只怕难合华山门规。恕岳某不便收留，姑娘另投明师去"
+            "吧。");
   return false;
 }
 

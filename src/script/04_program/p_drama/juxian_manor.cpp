@@ -4,6 +4,7 @@
 #include <string>
 
 #include "script/01_data/resources/backdrops.hpp"
+#include "script/01_data/views/heroine.hpp"
 #include "script/04_program/p_drama.hpp"
 #include "script/04_program/p_drama/cast.hpp"
 #include "script/04_program/p_drama_combat.hpp"
@@ -39,6 +40,18 @@ void fights_him() {
   go_to(剧情_主地图);
 }
 
+// Whether she is his disciple, has left him, or is a stranger to him. One who left and has since
+// joined another sect can no longer be told from a stranger.
+std::string_view his_word_to_her() {
+  if (主角().门派() == "华山派") {
+    return "孽徒！你身为华山弟子，竟与契丹人称兄道妹！为师今日少不得要亲手管教你了。";
+  }
+  if (value_of(flag::华山弃徒) > 0 || 主角().称号() == "华山叛徒") {
+    return "你早已不是华山门下，岳某本不该再管你。可你与契丹人为伍，今日少不得要出手了。";
+  }
+  return "姑娘误入歧途，岳某今日少不得要出手管教了。";
+}
+
 // False once she has lost, and the game is over.
 bool stands_against(const Program<战斗结果()>& fight) { return battle(fight).has_value(); }
 
@@ -46,14 +59,14 @@ void takes_his_side() {
   set_flag(flag::乔峰, took_his_side);
   she_says("乔大侠，这碗酒我不喝。你是契丹人也好，汉人也罢，我只认你是条好汉。");
   she_says("今日他们要以多欺少，我便站在你这一边！");
-  say(cast::乔峰, "好妹子！乔某落到这步田地，还有人肯为我说话……");
+  say(cast::乔峰, "好妹子！乔某落到这般田地，竟还有人肯为我说话……");
   she_says("大哥若不嫌弃，今日我便与你结为兄妹，同生共死！");
   say(cast::职业杀手, "哪里冒出来的小丫头，找死！先拿你开刀！");
   say(cast::乔峰, "妹子小心，此人出手阴狠，专取要害！");
   if (!stands_against(战斗_聚贤庄_杀手)) return;
   say(cast::何太冲, "小小年纪，竟与契丹狗为伍！我昆仑派来领教你的高招！");
   if (!stands_against(战斗_聚贤庄_何太冲)) return;
-  say(cast::岳不群, "姑娘误入歧途，岳某今日少不得要出手管教了。");
+  say(cast::岳不群, his_word_to_her());
   if (!stands_against(战斗_聚贤庄_岳不群)) return;
   say(cast::灭绝师太, "助纣为虐，其罪当诛！看剑！");
   if (!stands_against(战斗_聚贤庄_灭绝)) return;

@@ -88,7 +88,12 @@ void a_year_later() {
 
   she_says("奇怪，天下第一我都当过了，怎么又鬼使神差地回到了华山之巅？");
   say(cast::墨石居士, "因为那个天下第一不作数。真正的高手，谁会来和一群喽啰争名号？");
-  she_says("阁下是谁？口气倒不小。莫非那些真正的高手，你都请得动？");
+  // On the road he never gave his name, and a lost fight leaves no count behind.
+  if (value_of(flag::打墨叟) > 0 || value_of(flag::拜墨叟) > 0) {
+    she_says("又是你这个拦路的老头儿！你到底是什么来路？莫非那些真正的高手，你都请得动？");
+  } else {
+    she_says("阁下究竟是什么来路？口气倒不小。莫非那些真正的高手，你都请得动？");
+  }
   say(cast::墨石居士,
       "在下墨石居士，这段故事便是我写的，请几个人来还不容易？"
       "你若胜得过他们，我送你一份真正的大礼。");
