@@ -1,6 +1,7 @@
 #include "framework/events/raising.hpp"
 #include "script/01_data/events.hpp"
 #include "script/01_data/views/heroine.hpp"
+#include "script/04_program/p_drama/form.hpp"
 #include "script/04_program/p_notification.hpp"
 #include "story/story_rig.hpp"
 
@@ -75,6 +76,28 @@ TEST(YueMaiden, SheIsShownTheTechniqueOnlyAfterWinningBoth) {
       EXPECT_EQ(主角()[属性::越女剑], 1);
       EXPECT_TRUE(game.run_until_shown("重新开始").shows("v_game_over"));
     }
+  }
+}
+
+// 左冷禅's errands may come first, and then he has welcomed her by name in his hall.
+TEST(YueMaiden, 左冷禅KnowsHerInTheLaneOnceHeHasTakenHerIntoHisService) {
+  for (const auto& [stage, knows_her] : {std::pair{0, false}, {1, true}, {8, true}}) {
+    InTheLane lane;
+    StoryRig& game = lane.game;
+    set_flag(flag::左冷禅, stage);
+    game.fix_battle(战斗_主地图_封不平, 战斗结果::胜利);
+    game.fix_battle(战斗_嵩山_左冷禅, 战斗结果::胜利);
+    game.enter(剧情_越女剑阿青).read_on().pick(1);
+    std::string heard;
+    for (int pause = 0; pause < 40 && game.fought["战斗_嵩山_左冷禅"] == 0; ++pause) {
+      game.run_for(250);
+      if (!game.shows("v_dialogue")) continue;
+      heard += game.text("v_dialogue") + "\n";
+      game.click("v_dialogue");
+    }
+    ASSERT_EQ(game.fought["战斗_嵩山_左冷禅"], 1) << heard;
+    EXPECT_EQ(heard.find("黄毛丫头") == std::string::npos, knows_her) << stage << ":\n" << heard;
+    EXPECT_EQ(heard.find("叶姑娘") != std::string::npos, knows_her) << stage << ":\n" << heard;
   }
 }
 
