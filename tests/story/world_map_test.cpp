@@ -257,6 +257,17 @@ TEST(WorldMap, TheOtherPlacesLookAtWhoSheIs) {
   }
 }
 
+// She may have cured the master's wife and spared the couple, or killed them both in their hall.
+TEST(WorldMap, KunlunTurnsHerAwayAsHerVisitThereEnded) {
+  for (const auto& [visit, words] : {std::pair{0, "谢绝外客"}, {1, "谢绝外客"}, {2, "势不两立"}}) {
+    Map map;
+    set_flag(flag::昆仑派, visit);
+    map.enter().click("昆仑派").run_until_shown("v_dialogue");
+    const std::string said = map.game.text("v_dialogue");
+    EXPECT_NE(said.find(words), std::string::npos) << visit << ": " << said;
+  }
+}
+
 TEST(WorldMap, AnOfferOfTheValleyOrTheTempleIsMadeWhateverTheAnswer) {
   for (const auto& [place, id, answer] : {std::tuple{"万劫谷", flag::万劫谷, 1},
                                           {"万劫谷", flag::万劫谷, 2},

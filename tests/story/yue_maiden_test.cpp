@@ -79,12 +79,19 @@ TEST(YueMaiden, SheIsShownTheTechniqueOnlyAfterWinningBoth) {
   }
 }
 
-// 左冷禅's errands may come first, and then he has welcomed her by name in his hall.
-TEST(YueMaiden, 左冷禅KnowsHerInTheLaneOnceHeHasTakenHerIntoHisService) {
-  for (const auto& [stage, knows_her] : {std::pair{0, false}, {1, true}, {8, true}}) {
+// 左冷禅's errands may come first: then he has welcomed her by name in his hall, and from the
+// sixth step on she has beaten 封不平 at 华山 and sent him to serve him.
+TEST(YueMaiden, TheSongshanMenKnowHerInTheLaneOnceSheHasRunTheirErrands) {
+  struct Case {
+    int stage;
+    bool 左冷禅_knows_her, 封不平_knows_her;
+  };
+  for (const Case& c :
+       {Case{0, false, false}, {1, true, false}, {5, true, false}, {8, true, true}}) {
+    SCOPED_TRACE(testing::Message() << "stage " << c.stage);
     InTheLane lane;
     StoryRig& game = lane.game;
-    set_flag(flag::左冷禅, stage);
+    set_flag(flag::左冷禅, c.stage);
     game.fix_battle(战斗_主地图_封不平, 战斗结果::胜利);
     game.fix_battle(战斗_嵩山_左冷禅, 战斗结果::胜利);
     game.enter(剧情_越女剑阿青).read_on().pick(1);
@@ -96,8 +103,9 @@ TEST(YueMaiden, 左冷禅KnowsHerInTheLaneOnceHeHasTakenHerIntoHisService) {
       game.click("v_dialogue");
     }
     ASSERT_EQ(game.fought["战斗_嵩山_左冷禅"], 1) << heard;
-    EXPECT_EQ(heard.find("黄毛丫头") == std::string::npos, knows_her) << stage << ":\n" << heard;
-    EXPECT_EQ(heard.find("叶姑娘") != std::string::npos, knows_her) << stage << ":\n" << heard;
+    EXPECT_EQ(heard.find("黄毛丫头") == std::string::npos, c.左冷禅_knows_her) << heard;
+    EXPECT_EQ(heard.find("叶姑娘") != std::string::npos, c.左冷禅_knows_her) << heard;
+    EXPECT_EQ(heard.find("华山脚下") != std::string::npos, c.封不平_knows_her) << heard;
   }
 }
 

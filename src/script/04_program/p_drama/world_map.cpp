@@ -340,9 +340,15 @@ Then at_the_sword_tomb() {
   return leave_for(剧情_剑冢);
 }
 
+// Of flag::昆仑派: she killed the master and his wife in their own hall.
+constexpr int kunlun_couple_killed = 2;
+
 Then at_kunlun() {
-  if (value_of(flag::昆仑派) != 0 || !within(属性::医疗, 80, 100)) {
-    say(cast::昆仑弟子, "昆仑派近日有事，谢绝外客，姑娘请回吧。");
+  const int kunlun = value_of(flag::昆仑派);
+  if (kunlun != 0 || !within(属性::医疗, 80, 100)) {
+    say(cast::昆仑弟子, kunlun == kunlun_couple_killed
+                            ? "师父师娘都死在你手里，你还有脸上昆仑山？昆仑派与你势不两立，滚！"
+                            : "昆仑派近日有事，谢绝外客，姑娘请回吧。");
     return Then::stay;
   }
   say(cast::昆仑弟子, "唉，师娘身中奇毒，一张脸肿得不成样子，请遍了名医都束手无策……");

@@ -52,8 +52,13 @@ void see_the_pedlar() {
 }
 
 void see_the_elder() {
-  if (value_of(flag::左冷禅) != fetch_the_elder) {
-    say(cast::玉机子, "哪来的黄毛丫头，别扰了道爷的雅兴，滚远些！");
+  const int errand = value_of(flag::左冷禅);
+  if (errand != fetch_the_elder) {
+    // Once she has paid his debt he knows her, and still stays on.
+    say(cast::玉机子,
+        errand >= the_elder_sent
+            ? "又是你？贫道欠你的一千两改日再还，盟主那边也误不了事，别扰了道爷的雅兴！"
+            : "哪来的黄毛丫头，别扰了道爷的雅兴，滚远些！");
     return;
   }
   she_says("堂堂泰山派长老，不在山上修道，倒在温柔乡里用功。左盟主若是知道了，不知作何感想？");

@@ -15,6 +15,8 @@ namespace {
 
 constexpr double caption_scroll_ms = 5000;
 constexpr Color learnt_red = 0x0000FF;
+// The step of 左冷禅's errands at which she has beaten 封不平 at 华山.
+constexpr int heir_beaten = 6;
 
 // Captions show name codes as they are, so this one speaks of her as 她, the one who watches,
 // and leaves 阿青 the one who strikes.
@@ -71,7 +73,10 @@ void shown_the_technique() {
 
 void step_in() {
   she_says("几个大男人围着一个放羊的姑娘，还动刀动剑，羞也不羞？");
-  say(cast::封不平, "想打抱不平？好得很。今日之事要是传出去有损名声，那就连你一并灭口。");
+  // By the errands of 左冷禅 she may have beaten him at 华山 already, and sent him to serve here.
+  say(cast::封不平, value_of(flag::左冷禅) >= heir_beaten
+                        ? "又是你这丫头！华山脚下那一阵，封某今日正好讨回来，顺便连你一并灭口。"
+                        : "想打抱不平？好得很。今日之事要是传出去有损名声，那就连你一并灭口。");
   if (!battle(战斗_主地图_封不平)) return;
   say(cast::封不平, "技不如人，封某认栽。左盟主，这趟浑水我不蹚了，告辞！");
   play_preset(cast::封不平.name, preset::向左移出);
