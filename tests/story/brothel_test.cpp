@@ -79,5 +79,18 @@ TEST(Brothel, TheElderGoesToSongshanOnlyOnTheErrandAndWithHisDebtPaid) {
   }
 }
 
+// Once she has paid his debt he knows her again; before the errand she is a stranger to him.
+TEST(Brothel, TheElderKnowsHerOnceSheHasPaidHisDebt) {
+  for (const auto& [stage, knows_her] : {std::pair{0, false}, {7, false}, {9, true}, {14, true}}) {
+    InTheBrothel brothel;
+    StoryRig& game = brothel.game;
+    通用_设置全局标记(Flag(flag::左冷禅), stage);
+    game.enter(剧情_襄阳妓院).click("玉机子").run_until_shown("v_dialogue");
+    const std::string said = game.text("v_dialogue");
+    EXPECT_EQ(said.find("又是你") != std::string::npos, knows_her) << stage << ": " << said;
+    EXPECT_EQ(said.find("黄毛丫头") == std::string::npos, knows_her) << stage << ": " << said;
+  }
+}
+
 }  // namespace
 }  // namespace lanchuan

@@ -44,6 +44,33 @@ TEST(SongshanHall, EachWordWith左冷禅MovesTheChainOnByOneStepAtMost) {
   }
 }
 
+// The bamboo lane of 襄阳 may come before the hall: there she saw 封不平 at his side, and may have
+// beaten them both.
+TEST(SongshanHall, 左冷禅SpeaksOfTheLaneOnlyIfSheHasBeenThere) {
+  struct Case {
+    int stage;
+    std::int64_t lane;  // 1: still to come, 0: walked past, 2: won
+    const char* said;
+    const char* not_said;
+  };
+  for (const Case& c : {Case{0, 1, "沸沸扬扬", "绿竹巷"},
+                        {0, 0, "沸沸扬扬", "绿竹巷"},
+                        {0, 2, "绿竹巷里坏老夫好事", "沸沸扬扬"},
+                        {4, 1, "传人流落在外", "绿竹巷"},
+                        {4, 0, "你在襄阳绿竹巷见过", "流落在外"},
+                        {4, 2, "你在襄阳绿竹巷见过", "流落在外"}}) {
+    SCOPED_TRACE(testing::Message() << "stage " << c.stage << ", lane " << c.lane);
+    StoryRig game;
+    set_flag(flag::左冷禅, c.stage);
+    set_flag(flag::衡山, 1);
+    主角().set(属性::越女剑, c.lane);
+    game.enter(剧情_嵩山派).click("左冷禅").run_until_shown("v_dialogue");
+    const std::string first = game.text("v_dialogue");
+    EXPECT_NE(first.find(c.said), std::string::npos) << first;
+    EXPECT_EQ(first.find(c.not_said), std::string::npos) << first;
+  }
+}
+
 // The chain from its first step to its end, by the nun's errand taken or refused: every step
 // outside the hall is played in its own place, with the battle there won.
 TEST(SongshanChain, RunsFromTheTokenToItsEndByEitherRoadThroughTheOtherPlaces) {

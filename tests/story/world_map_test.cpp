@@ -189,6 +189,7 @@ TEST(WorldMap, TheOtherPlacesLookAtWhoSheIs) {
 
            {"武当派", both(flag_at(flag::武当弃徒, 1), sect("武当派")), 0, nullptr},
            {"武当派", sect("武当派"), 0, "剧情_武当派"},
+           {"武当派", both(flag_at(flag::武当派, 5), sect("明教")), 0, "剧情_武当派"},
            {"武当派", nothing, 1, "剧情_武当派"},
            {"武当派", sect("明教"), 1, "剧情_武当派"},
            {"武当派", sect("华山派"), 1, nullptr},
@@ -256,6 +257,17 @@ TEST(WorldMap, TheOtherPlacesLookAtWhoSheIs) {
   }
 }
 
+// She may have cured the master's wife and spared the couple, or killed them both in their hall.
+TEST(WorldMap, KunlunTurnsHerAwayAsHerVisitThereEnded) {
+  for (const auto& [visit, words] : {std::pair{0, "谢绝外客"}, {1, "谢绝外客"}, {2, "势不两立"}}) {
+    Map map;
+    set_flag(flag::昆仑派, visit);
+    map.enter().click("昆仑派").run_until_shown("v_dialogue");
+    const std::string said = map.game.text("v_dialogue");
+    EXPECT_NE(said.find(words), std::string::npos) << visit << ": " << said;
+  }
+}
+
 TEST(WorldMap, AnOfferOfTheValleyOrTheTempleIsMadeWhateverTheAnswer) {
   for (const auto& [place, id, answer] : {std::tuple{"万劫谷", flag::万劫谷, 1},
                                           {"万劫谷", flag::万劫谷, 2},
@@ -270,6 +282,24 @@ TEST(WorldMap, AnOfferOfTheValleyOrTheTempleIsMadeWhateverTheAnswer) {
     map.read_on();
     EXPECT_EQ(value_of(id), 1) << place << " answered " << answer;
   }
+}
+
+// Every page of dialogue until a choice, or until nothing waits for a click.
+std::string heard_through(StoryRig& game) {
+  std::string heard;
+  for (int click = 0; click < 400; ++click) {
+    game.run_for(50);
+    if (asks_to_choose(game)) return heard;
+    if (game.shows("v_dialogue")) {
+      heard += game.text("v_dialogue") + "\n";
+      game.click("v_dialogue");
+    } else if (game.shows("v_notification/提示框")) {
+      game.click_at(30, 30);
+    } else {
+      return heard;
+    }
+  }
+  throw PlayError("still reading after 400 clicks");
 }
 
 TEST(WorldMap, 封不平IsSentForWithTheTokenAtTheRightStep) {
@@ -288,6 +318,23 @@ TEST(WorldMap, 封不平IsSentForWithTheTokenAtTheRightStep) {
     }
     EXPECT_EQ(value_of(flag::左冷禅), 6);
     EXPECT_TRUE(map.still_waits());
+  }
+}
+
+// He walked out on 左冷禅 in the bamboo lane after she beat him there; on any other road they meet
+// here for the first time.
+TEST(WorldMap, 封不平KnowsHerAgainOnlyIfSheBeatHimInTheLane) {
+  for (const auto& [lane, greeting] :
+       {std::pair{1, "站住！"}, {0, "站住！"}, {2, "又是你这丫头"}}) {
+    Map map;
+    give(item::五岳令);
+    set_flag(flag::左冷禅, 5);
+    主角().set(属性::越女剑, lane);
+    map.game.fix_battle(战斗_主地图_封不平, 战斗结果::胜利);
+    map.enter().click("华山派");
+    const std::string heard = heard_through(map.game);
+    EXPECT_NE(heard.find(greeting), std::string::npos) << "lane at " << lane << ":\n" << heard;
+    EXPECT_EQ(heard.find("绿竹巷") != std::string::npos, lane == 2) << heard;
   }
 }
 
@@ -345,7 +392,7 @@ TEST(WorldMap, TheOwnSectButtonShowsForAFounderWithHerSectsName) {
   for (const Case& c : {Case{0, "澜川派", std::nullopt},
                         {1, "澜川派", "澜川派"},
                         {11, "青云门", "青云门"},
-                        {1, std::nullopt, "主角门派"}}) {
+                        {1, std::nullopt, "自家山门"}}) {
     Map map;
     Style(style::自创武功).set_等级(c.level);
     if (c.sect) 游戏数据().set_主角门派(*c.sect);
@@ -355,6 +402,25 @@ TEST(WorldMap, TheOwnSectButtonShowsForAFounderWithHerSectsName) {
       EXPECT_EQ(map.game.text("主地图地点/主角门派"), *c.label);
     }
   }
+}
+
+// The martial hall of 衡阳 teaches the style and names no sect: the button still reads as her own
+// place, never as the name of the field that would hold the sect's.
+TEST(WorldMap, AfterTheHallsPackageTheButtonStillNamesHerOwnSeat) {
+  Map map;
+  主角().set(属性::银两, 5);
+  map.game.enter(剧情_衡阳武馆).click("武馆馆主").run_until_shown("v_dialogue/选项_1");
+  map.game.wheel("v_dialogue/选项组", -20).run_for(300);
+  map.game.pick(4).run_until_shown("输入框").type("惊鸿一剑").click("输入框/确定");
+  map.read_on();
+  ASSERT_TRUE(knows(style::自创武功));
+  ASSERT_FALSE(游戏数据().主角门派());
+
+  map.game.click("离开").run_for(100).click("离开").run_for(100);
+  map.read_on();
+  ASSERT_EQ(map.game.arrived_at(), "剧情_主地图");
+  ASSERT_TRUE(map.game.shows("主地图地点/主角门派"));
+  EXPECT_EQ(map.game.text("主地图地点/主角门派"), "自家山门");
 }
 
 TEST(WorldMap, TheOwnSectButtonForgetsAnEarlierGamesSectAndAForgottenStyle) {
@@ -368,7 +434,7 @@ TEST(WorldMap, TheOwnSectButtonForgetsAnEarlierGamesSectAndAForgottenStyle) {
   learn(style::自创武功);
   map.game.click("离开").run_for(100);
   map.read_on();
-  EXPECT_EQ(map.game.text("主地图地点/主角门派"), "主角门派");
+  EXPECT_EQ(map.game.text("主地图地点/主角门派"), "自家山门");
 
   Style(style::自创武功).set_等级(0);
   map.game.click("衡阳城").run_for(100).click("离开").run_for(100);

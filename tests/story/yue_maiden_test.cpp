@@ -1,6 +1,7 @@
 #include "framework/events/raising.hpp"
 #include "script/01_data/events.hpp"
 #include "script/01_data/views/heroine.hpp"
+#include "script/04_program/p_drama/form.hpp"
 #include "script/04_program/p_notification.hpp"
 #include "story/story_rig.hpp"
 
@@ -75,6 +76,36 @@ TEST(YueMaiden, SheIsShownTheTechniqueOnlyAfterWinningBoth) {
       EXPECT_EQ(主角()[属性::越女剑], 1);
       EXPECT_TRUE(game.run_until_shown("重新开始").shows("v_game_over"));
     }
+  }
+}
+
+// 左冷禅's errands may come first: then he has welcomed her by name in his hall, and from the
+// sixth step on she has beaten 封不平 at 华山 and sent him to serve him.
+TEST(YueMaiden, TheSongshanMenKnowHerInTheLaneOnceSheHasRunTheirErrands) {
+  struct Case {
+    int stage;
+    bool 左冷禅_knows_her, 封不平_knows_her;
+  };
+  for (const Case& c :
+       {Case{0, false, false}, {1, true, false}, {5, true, false}, {8, true, true}}) {
+    SCOPED_TRACE(testing::Message() << "stage " << c.stage);
+    InTheLane lane;
+    StoryRig& game = lane.game;
+    set_flag(flag::左冷禅, c.stage);
+    game.fix_battle(战斗_主地图_封不平, 战斗结果::胜利);
+    game.fix_battle(战斗_嵩山_左冷禅, 战斗结果::胜利);
+    game.enter(剧情_越女剑阿青).read_on().pick(1);
+    std::string heard;
+    for (int pause = 0; pause < 40 && game.fought["战斗_嵩山_左冷禅"] == 0; ++pause) {
+      game.run_for(250);
+      if (!game.shows("v_dialogue")) continue;
+      heard += game.text("v_dialogue") + "\n";
+      game.click("v_dialogue");
+    }
+    ASSERT_EQ(game.fought["战斗_嵩山_左冷禅"], 1) << heard;
+    EXPECT_EQ(heard.find("黄毛丫头") == std::string::npos, c.左冷禅_knows_her) << heard;
+    EXPECT_EQ(heard.find("叶姑娘") != std::string::npos, c.左冷禅_knows_her) << heard;
+    EXPECT_EQ(heard.find("华山脚下") != std::string::npos, c.封不平_knows_her) << heard;
   }
 }
 

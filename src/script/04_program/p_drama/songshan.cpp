@@ -3,6 +3,7 @@
 // in the brothel of 襄阳, the nun in the sword-casting valley); here she takes them and reports
 // back, one step of the chain for each word with him.
 #include "script/01_data/resources/backdrops.hpp"
+#include "script/01_data/views/heroine.hpp"
 #include "script/04_program/p_drama.hpp"
 #include "script/04_program/p_drama/cast.hpp"
 
@@ -32,8 +33,23 @@ constexpr double heir_reward = 500;
 
 void next(Errand step) { set_flag(flag::左冷禅, step); }
 
+// The bamboo lane of 襄阳 may come before his errands: there she saw 封不平 at his side, whether
+// she walked on or beat them both.
+enum class TheLane { still_ahead, walked_past, won };
+
+TheLane the_lane() {
+  switch (主角()[属性::越女剑]) {
+    case 0: return TheLane::walked_past;
+    case 1: return TheLane::still_ahead;
+    default: return TheLane::won;
+  }
+}
+
 void welcomes_her() {
-  say(cast::左冷禅, "你就是近来江湖上传得沸沸扬扬的那位[姓]姑娘？嗯，果然英气逼人。");
+  say(cast::左冷禅,
+      the_lane() == TheLane::won
+          ? "是你？绿竹巷里坏老夫好事的丫头。嘿嘿，不打不相识，老夫倒看中了你这身本事。"
+          : "你就是这些日子江湖上传得沸沸扬扬的那位[姓]姑娘？嗯，果然英气逼人。");
   say(cast::左冷禅,
       "老夫身为五岳剑派盟主，身边正缺一个办事利落的人。眼下有几桩差事，不知你肯不肯相助？");
   she_says("盟主看得起晚辈，晚辈自当效劳。");
@@ -51,7 +67,10 @@ void sends_her_to_the_ceremony() {
 
 void sends_her_for_the_heir() {
   say(cast::左冷禅,
-      "华山剑宗当年败走，传人流落在外。你替老夫寻到他，试试他的剑，再请他来嵩山一叙。");
+      the_lane() == TheLane::still_ahead
+          ? "华山剑宗当年败走，传人流落在外。你替老夫寻到他，试试他的剑，再请他来嵩山一叙。"
+          : "华山剑宗的传人封不平，你在襄阳绿竹巷见过。他先前跟过老夫，如今回了华山。"
+            "你去寻他，试试他的剑，再请他来嵩山一叙。");
   next(find_the_heir);
 }
 
@@ -81,7 +100,8 @@ void takes_the_report_of_the_elder() {
 }
 
 void puts_the_nun_to_her() {
-  say(cast::左冷禅, "恒山定逸那老尼处处与老夫作对。她正在铸剑谷，你去教训教训她，让她知道些分寸。");
+  say(cast::左冷禅,
+      "恒山定逸那老尼处处与老夫作对。她眼下正在铸剑谷，你去教训教训她，让她知道些分寸。");
   if (choose("", {"晚辈遵命", "恕难从命"}) == 1) return next(teach_the_nun);
   say(cast::左冷禅, "哼，不识抬举！老夫本想传你一门嵩山绝学，如今看来，是老夫看走了眼。你走吧。");
   next(refused_the_nun);

@@ -8,6 +8,7 @@
 #include "script/01_data/resources/backdrops.hpp"
 #include "script/01_data/resources/sounds.hpp"
 #include "script/01_data/views/game_record.hpp"
+#include "script/01_data/views/heroine.hpp"
 #include "script/04_program/p_drama.hpp"
 #include "script/04_program/p_drama/cast.hpp"
 #include "script/04_program/p_drama_combat.hpp"
@@ -29,12 +30,20 @@ Then leave_for(const Program<void()>& place) {
 // --- The own-sect button.
 
 // The style is what marks a founder. It can be learnt in the martial hall of 衡阳 as well, where no
-// sect is ever named, and the button must not keep the name of a sect from an earlier game.
+// sect is ever named: her seat is then called as she would call it, and the button never keeps the
+// name of a sect from an earlier game.
+constexpr std::string_view a_seat_without_a_name = "自家山门";
+
+std::string the_own_sect_caption() {
+  const std::optional<std::string> named = 游戏数据().主角门派();
+  return named && !named->empty() ? *named : std::string(a_seat_without_a_name);
+}
+
 void show_the_own_sect_button() {
   const NodeRef button = GF::getUI("v_scene")->child("主地图地点")->child("主角门派");
   const bool founded = knows(style::自创武功);
   button->set_visible(founded);
-  if (founded) button->child("text")->set_text(游戏数据().主角门派().value_or("主角门派"));
+  if (founded) button->child("text")->set_text(the_own_sect_caption());
 }
 
 // --- Met on the road.
@@ -67,7 +76,7 @@ Then 阿紫_wants_a_partner() {
       ask(cast::阿紫, "怎么样，跟不跟我走？", {"好啊，倒要看看你练什么", "没空，另请高明吧"});
   set_flag(flag::阿紫, 1);
   if (answer != 1) {
-    say(cast::阿紫, "哼，好心当成驴肝肺！错过本姑娘，有你后悔的！");
+    say(cast::阿紫, "哼，好心当成驴肝肺！错过了本姑娘，有你后悔的！");
     return Then::stay;
   }
 
@@ -83,7 +92,7 @@ Then 阿紫_wants_a_partner() {
 
 void given_the_island_token() {
   say(cast::张三,
-      "哈哈，[姓名]姑娘，可算等着你了！小人张三，奉岛主之命，请姑娘上[04]侠客岛[02]喝一碗腊八粥。");
+      "哈哈，[姓名]姑娘，可算等着你了！小人张三奉岛主之命，请姑娘上[04]侠客岛[02]喝一碗腊八粥。");
   she_says("跑到海外去，就为了喝一碗粥？这粥里莫非有什么讲究？");
   say(cast::张三,
       "讲究大了！岛主每隔十年才设一回粥宴，请的都是名震一方的人物，旁人想喝还喝不上呢。");
@@ -195,12 +204,19 @@ Then at_the_gate(const Person& disciple, const GateTalk& talk, const Program<voi
   return Then::stay;
 }
 
+// The Wudang stage of a heroine whom the old master made head of the sect.
+constexpr int wudang_head = 5;
+
 Then at_wudang() {
   if (value_of(flag::武当弃徒) > 0) {
-    she_says("武当派早当我是叛徒，这山门我是进不去了。");
+    she_says("武当派早已不认我这个弟子，这山门我是进不去了。");
     return Then::stay;
   }
-  if (主角().门派() == "武当派") return leave_for(剧情_武当派);
+  // The old master may make a heroine of another sect head of Wudang: the sect she claims stays,
+  // and her own disciples do not stop her at the gate.
+  if (主角().门派() == "武当派" || value_of(flag::武当派) == wudang_head) {
+    return leave_for(剧情_武当派);
+  }
   return at_the_gate(
       cast::武当弟子,
       {.question = "这位姑娘，上武当山来有何贵干？",
@@ -212,11 +228,17 @@ Then at_wudang() {
       剧情_武当派);
 }
 
+// She may have beaten him already, in the bamboo lane of 襄阳, where he walked out on 左冷禅.
 void 封不平_is_sent_for() {
-  say(cast::封不平, "站住！你身上带着五岳令，是左冷禅差你来的？");
+  const bool beaten_in_the_lane = 主角()[属性::越女剑] == 2;
+  say(cast::封不平, beaten_in_the_lane ? "又是你这丫头！你身上带着五岳令，左冷禅倒差起你来了？"
+                                       : "站住！你身上带着五岳令，是左冷禅差你来的？");
   she_says("正是。左盟主请前辈移步嵩山，有要事相商。");
-  say(cast::封不平, "哼，左冷禅想借我的剑，也得看他派来的人有几斤几两。");
-  she_says("前辈若信不过，不妨亲手掂量掂量。");
+  say(cast::封不平, beaten_in_the_lane
+                        ? "哼，绿竹巷那一阵是封某大意了。左冷禅想借我的剑，先让我把那一阵找回来！"
+                        : "哼，左冷禅想借我的剑，也得看他派来的人有几斤几两。");
+  she_says(beaten_in_the_lane ? "前辈若还不服，晚辈再陪前辈走几招便是。"
+                              : "前辈若信不过，不妨亲手掂量掂量。");
   say(cast::封不平, "好大的口气！剑宗的剑，可不是摆着给人看的。");
   she_says("那晚辈就斗胆领教了。");
 }
@@ -252,7 +274,7 @@ Then at_the_cult_headquarters() {
     return Then::stay;
   }
   if (within(属性::等级, 30, 100)) return leave_for(剧情_明教_山道);
-  say(cast::明教弟子, "站住！明教圣地，外人不得擅闯。瞧你这点本事，趁早下山去吧！");
+  say(cast::明教弟子, "站住！明教圣地，外人不得擅闯。就凭你这点本事，趁早下山去吧！");
   return Then::stay;
 }
 
@@ -318,9 +340,15 @@ Then at_the_sword_tomb() {
   return leave_for(剧情_剑冢);
 }
 
+// Of flag::昆仑派: she killed the master and his wife in their own hall.
+constexpr int kunlun_couple_killed = 2;
+
 Then at_kunlun() {
-  if (value_of(flag::昆仑派) != 0 || !within(属性::医疗, 80, 100)) {
-    say(cast::昆仑弟子, "昆仑派近日有事，谢绝外客，姑娘请回吧。");
+  const int kunlun = value_of(flag::昆仑派);
+  if (kunlun != 0 || !within(属性::医疗, 80, 100)) {
+    say(cast::昆仑弟子, kunlun == kunlun_couple_killed
+                            ? "师父师娘都死在你手里，你还有脸上昆仑山？昆仑派与你势不两立，滚！"
+                            : "昆仑派近日有事，谢绝外客，姑娘请回吧。");
     return Then::stay;
   }
   say(cast::昆仑弟子, "唉，师娘身中奇毒，一张脸肿得不成样子，请遍了名医都束手无策……");
@@ -377,7 +405,7 @@ Then visit(const std::string& place) {
   if (place == "战斗1") return waylaid(common_spot);
   if (place == "战斗2") return waylaid(rare_spot);
   // A word that no button of the map sends, such as one that an earlier place left on its way.
-  she_says("[03]" + place + "[02]？这里好像什么都还没准备好，改日再来吧。");
+  she_says("[03]" + place + "[02]？这里好像什么都还没准备好，不如改日再来吧。");
   return Then::stay;
 }
 

@@ -18,19 +18,19 @@ constexpr int odds_of_luck = 5;
 enum SongshanErrand { fetch_the_elder = 8, the_elder_sent = 9 };
 
 void see_the_madam() {
-  say(cast::老鸨, "哟，稀客稀客！姑娘头一回来吧？咱们这儿的姑娘各有各的好，您想挑个什么样的？");
+  say(cast::老鸨, "哟，这位姑娘也来寻乐子？楼里的姑娘各有各的好，您想挑个什么样的？");
   const int taste = choose("", {"来个温柔体贴的", "来个能说会道的", "我只是路过"});
   if (taste != 1 && taste != 2) return;
   场景系统_休息();
   add(属性::侠义, -1);
   she_says("（掀开帘子）……怎么是妈妈你本人？！");
-  say(cast::老鸨, "嗐，姑娘家来这儿的，妈妈我亲自伺候才放心嘛。睡得可还香？");
+  say(cast::老鸨, "嗐，姑娘家来这儿，妈妈我亲自伺候才放心嘛。睡得可还香？");
   she_says("香……香得很，告辞！（落荒而逃）");
-  say(cast::老鸨, "姑娘慢走！往后常来，妈妈亲自服侍，分文不取！");
+  say(cast::老鸨, "姑娘慢走！往后只管常来，妈妈亲自服侍，分文不取！");
 }
 
 void buy_some_luck() {
-  say(cast::小宝货郎, "我小宝别的没有，就是运气好，赌钱从来没输过，走路都能捡银子！");
+  say(cast::小宝货郎, "我小宝别的没有，就是运气好，赌钱从没输过，走路都能捡银子！");
   she_says("运气还能卖？怎么个卖法？");
   say(cast::小宝货郎, "沾沾我的手气，包您时来运转。不贵不贵，一次二百两！");
   if (choose("", {"买一次", "不必了"}) != 1) return;
@@ -52,8 +52,13 @@ void see_the_pedlar() {
 }
 
 void see_the_elder() {
-  if (value_of(flag::左冷禅) != fetch_the_elder) {
-    say(cast::玉机子, "哪来的黄毛丫头，别扰了道爷的雅兴，滚远些！");
+  const int errand = value_of(flag::左冷禅);
+  if (errand != fetch_the_elder) {
+    // Once she has paid his debt he knows her, and still stays on.
+    say(cast::玉机子,
+        errand >= the_elder_sent
+            ? "又是你？贫道欠你的一千两改日再还，盟主那边也误不了事，别扰了道爷的雅兴！"
+            : "哪来的黄毛丫头，别扰了道爷的雅兴，滚远些！");
     return;
   }
   she_says("堂堂泰山派长老，不在山上修道，倒在温柔乡里用功。左盟主若是知道了，不知作何感想？");

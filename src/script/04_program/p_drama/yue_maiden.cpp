@@ -15,15 +15,18 @@ namespace {
 
 constexpr double caption_scroll_ms = 5000;
 constexpr Color learnt_red = 0x0000FF;
+// The step of 左冷禅's errands at which she has beaten 封不平 at 华山.
+constexpr int heir_beaten = 6;
 
-// Captions show name codes as they are, so this one speaks of her as 她.
+// Captions show name codes as they are, so this one speaks of her as 她, the one who watches,
+// and leaves 阿青 the one who strikes.
 constexpr std::string_view the_stick_play =
     "阿青随手折下一根青竹，[br]"
     "在身前轻轻一划。[br][br]"
     "竹梢过处，风停了，叶也不落了。[br][br]"
     "那一棒看似随意，[br]"
-    "却封住了她所知的每一条退路。[br][br]"
-    "她看了一遍，又看了一遍，[br]"
+    "却封住了世间剑法的每一条退路。[br][br]"
+    "她站在一旁，看了一遍又一遍，[br]"
     "心中隐隐有什么东西亮了起来。";
 
 void the_threat() {
@@ -37,12 +40,12 @@ void the_threat() {
 
 void the_men_lose_an_eye() {
   say(cast::左冷禅, "都愣着做什么？给我上，这两个丫头一个也别放走！");
-  she_says("要动她，先过我这一关！我[姓名]今天就站在这儿，一步也不让。");
+  she_says("要动她，先得过我这一关！我[姓名]今天就站在这儿，一步也不让。");
   say(cast::阿青, "姐姐，你往后站些，他们人多，别伤着你。");
   play_sound(sound::突刺);
   say(cast::爪牙甲, "哎哟！我的眼睛！");
   play_sound(sound::突刺);
-  say(cast::爪牙乙, "啊！眼前一黑，什么也看不见了！");
+  say(cast::爪牙乙, "啊！我的右眼，什么也看不见了！");
   say(cast::爪牙丙, "我的左眼！是那根竹棒……");
   say(cast::爪牙丁, "妈呀，我的也没了！这丫头是人是鬼？");
 }
@@ -70,12 +73,19 @@ void shown_the_technique() {
 
 void step_in() {
   she_says("几个大男人围着一个放羊的姑娘，还动刀动剑，羞也不羞？");
-  say(cast::封不平, "想打抱不平？好得很。今日之事传出去有损名声，那就连你一并灭口。");
+  // By the errands of 左冷禅 she may have beaten him at 华山 already, and sent him to serve here.
+  say(cast::封不平, value_of(flag::左冷禅) >= heir_beaten
+                        ? "又是你这丫头！华山脚下那一阵，封某今日正好讨回来，顺便连你一并灭口。"
+                        : "想打抱不平？好得很。今日之事要是传出去有损名声，那就连你一并灭口。");
   if (!battle(战斗_主地图_封不平)) return;
-  say(cast::封不平, "技不如人，封某认栽。左盟主，这浑水我不蹚了，告辞！");
+  say(cast::封不平, "技不如人，封某认栽。左盟主，这趟浑水我不蹚了，告辞！");
   play_preset(cast::封不平.name, preset::向左移出);
   play_sound(sound::离去);
-  say(cast::左冷禅, "废物！老夫倒要亲自看看，你这黄毛丫头凭什么多管闲事。");
+  // His errands may have come first, and then he has welcomed her by name in his own hall.
+  say(cast::左冷禅,
+      value_of(flag::左冷禅) == 0
+          ? "废物！老夫倒要亲自看看，你这黄毛丫头凭什么多管闲事。"
+          : "废物！[姓]姑娘，老夫待你不薄，你竟为个放羊丫头跟老夫作对？老夫倒要亲自领教领教。");
   if (!battle(战斗_嵩山_左冷禅)) return;
 
   the_men_lose_an_eye();
@@ -85,7 +95,7 @@ void step_in() {
   say(cast::阿青, "天快黑了，羊还没赶回家。姐姐，再见啦！");
   play_preset(cast::阿青.name, preset::向右移出);
   play_sound(sound::离去);
-  she_says("一根竹棒胜过千军万马……今日方知，天外有天。");
+  she_says("一根竹棒，胜过千军万马……今日方知，天外有天。");
   go_to(剧情_襄阳);
 }
 
