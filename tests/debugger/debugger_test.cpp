@@ -122,7 +122,7 @@ void begin_a_new_game(GameDriver& game) {
 
 TEST(Debugger, StopsAtAConditionOnAScenarioLineAndStepsThroughIt) {
   const int doctor = prologue_line("诊金二十两");
-  const int her_answer = prologue_line("二十两？我家一年");
+  const int her_answer = prologue_line("二十两？我身上");
   const int next = prologue_line("做牛做马？我这药柜");
   GameDriver game;
   DebugFrontend frontend;
