@@ -1,5 +1,6 @@
 #include "framework/events/raising.hpp"
 #include "framework/store/records.hpp"
+#include "platform/text/node_text.hpp"
 #include "script/01_data/events.hpp"
 #include "script/04_program/p_drama/form.hpp"
 #include "story/reading.hpp"
@@ -421,6 +422,20 @@ TEST(WorldMap, AfterTheHallsPackageTheButtonStillNamesHerOwnSeat) {
   ASSERT_EQ(map.game.arrived_at(), "剧情_主地图");
   ASSERT_TRUE(map.game.shows("主地图地点/主角门派"));
   EXPECT_EQ(map.game.text("主地图地点/主角门派"), "自家山门");
+}
+
+// Her home is called after her family, and set as the map sets a name of that length.
+TEST(WorldMap, HerHomeIsCalledAfterHerFamily) {
+  for (const auto& [surname, caption, spacing] :
+       {std::tuple{"林", "林家", 2.0}, {"欧阳", "欧阳家", -2.0}}) {
+    Map map;
+    主角().set_姓(surname);
+    map.enter();
+    EXPECT_EQ(map.game.text("主地图地点/主角家"), caption);
+    EXPECT_EQ(map.game.node("主地图地点/主角家/text")->typesetting().format().wordSpace, spacing);
+    map.game.click("主地图地点/主角家").run_for(100);
+    EXPECT_EQ(map.game.arrived_at(), "剧情_家");
+  }
 }
 
 TEST(WorldMap, TheOwnSectButtonForgetsAnEarlierGamesSectAndAForgottenStyle) {

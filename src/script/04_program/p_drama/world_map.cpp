@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 
+#include "platform/text/node_text.hpp"
 #include "script/01_data/resources/backdrops.hpp"
 #include "script/01_data/resources/sounds.hpp"
 #include "script/01_data/views/game_record.hpp"
@@ -44,6 +45,17 @@ void show_the_own_sect_button() {
   const bool founded = knows(style::自创武功);
   button->set_visible(founded);
   if (founded) button->child("text")->set_text(the_own_sect_caption());
+}
+
+// Her home is the place of her family, called after it as a neighbour would, never by the word the
+// map keeps for it. A surname of two makes a caption of three, set close as the map sets them.
+void show_her_home_button() {
+  const NodeRef caption = GF::getUI("v_scene")->child("主地图地点")->child("主角家")->child("text");
+  const std::string home = 主角().姓() + "家";
+  TextFormat format = caption->typesetting().format();
+  format.wordSpace = home.size() <= std::string_view("渡口").size() ? 2 : -2;
+  caption->typesetting().set_format(format);
+  caption->set_text(home);
 }
 
 // --- Met on the road.
@@ -411,6 +423,7 @@ Then visit(const std::string& place) {
 
 void on_the_map() {
   show_the_own_sect_button();
+  show_her_home_button();
   clear_stage();
   场景系统_显示主地图地点(true);
   show_place();
