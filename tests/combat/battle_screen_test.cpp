@@ -1,4 +1,5 @@
 // What the battle screen shows of its fighters and its bars, measured on the pictures themselves.
+#include <cmath>
 #include <map>
 
 #include <fmt/core.h>
@@ -8,11 +9,42 @@
 #include "platform/node/frame_player.hpp"
 #include "platform/resource/frame_lists.hpp"
 #include "platform/resource/images.hpp"
+#include "platform/text/node_text.hpp"
 #include "script/01_data/resources/frame_lists.hpp"
 #include "script/03_ui_component/c_combat.hpp"
 
 namespace lanchuan {
 namespace {
+
+struct Rgb {
+  double r, g, b;
+};
+
+Rgb rgb_of(Color color) {
+  return {(color & 0xFF) / 255.0, (color >> 8 & 0xFF) / 255.0, (color >> 16 & 0xFF) / 255.0};
+}
+
+double luminance(const Rgb& c) {
+  const auto linear = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double contrast(const Rgb& a, const Rgb& b) {
+  const double x = luminance(a), y = luminance(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// A node's colour tints it and all below it.
+Rgb tint_of(const Node& node) {
+  Rgb tint{1, 1, 1};
+  for (const Node* at = &node; at; at = at->parent()) {
+    const Rgb own = rgb_of(at->color());
+    tint = {tint.r * own.r, tint.g * own.g, tint.b * own.b};
+  }
+  return tint;
+}
 
 struct BattleScreen : testing::Test {
   BattleScreen() {
@@ -52,6 +84,26 @@ struct BattleScreen : testing::Test {
     const std::size_t at = 4 * (static_cast<std::size_t>(y) * picture.width + x);
     return std::array{picture.rgba[at], picture.rgba[at + 1], picture.rgba[at + 2],
                       picture.rgba[at + 3]};
+  }
+
+  // The mean colour, tinted, of each row of the node's picture where it lies within `box` on the
+  // stage; the figures stand on the whole height of their bar.
+  std::vector<Rgb> rows_under(const Node& node, const Edges& box) {
+    const Rgb tint = tint_of(node);
+    std::vector<Rgb> rows;
+    for (double y = box.bottom + 0.25; y < box.top; y += 0.5) {
+      Rgb sum{0, 0, 0};
+      int count = 0;
+      for (double x = box.left + 0.25; x < box.right; x += 0.5) {
+        const auto p = pixel_at(node, {x, y});
+        if (!p || (*p)[3] < 128) continue;
+        sum = {sum.r + (*p)[0] / 255.0, sum.g + (*p)[1] / 255.0, sum.b + (*p)[2] / 255.0};
+        ++count;
+      }
+      if (count > 0)
+        rows.push_back({sum.r / count * tint.r, sum.g / count * tint.g, sum.b / count * tint.b});
+    }
+    return rows;
   }
 
   FightRig game;
@@ -114,6 +166,36 @@ TEST_F(BattleScreen, EveryFrameOfEveryFighterIsSeenWhole) {
         ADD_FAILURE() << fmt::format(
             "action {} frame {}: {} pixels cut by {}, from ({}, {}) to ({}, {})", number, index,
             pixels, by, where.left, where.bottom, where.right, where.top);
+      }
+    }
+  }
+}
+
+// The figures are read on the filled part of the bar and, as it runs down, on the trough
+// that it leaves, so their ink must stand out from both, on either side and on either bar.
+TEST_F(BattleScreen, TheFiguresOnEveryBarStandOutWhetherItIsFullOrEmpty) {
+  for (const char* panel : {"对手状态", "我方状态"}) {
+    const auto status = game.node(panel)->component<c_combat_role_status>();
+    status->set_生命上限(52);
+    status->set_内力上限(52);
+    for (const char* bar : {"生命条", "内力条"}) {
+      const NodeRef fill = game.node(fmt::format("{}/{}", panel, bar));
+      const Node& trough = *fill->parent();
+      const NodeRef figures = fill->child(0);
+      const std::vector<PlacedGlyph> glyphs = figures->typesetting().glyphs();
+      ASSERT_FALSE(glyphs.empty());
+      const Rgb tint = tint_of(*figures), colour = rgb_of(glyphs.front().color);
+      const Rgb ink{colour.r * tint.r, colour.g * tint.g, colour.b * tint.b};
+      for (const double share : {1.0, 0.0}) {
+        status->set_生命(52 * share);
+        status->set_内力(52 * share);
+        // The trough where the full bar lies, or the bar itself.
+        const Edges place = on_stage(*fill, {0, 176, 0, fill->height()});
+        const std::vector<Rgb> rows = rows_under(share > 0 ? *fill : trough, place);
+        ASSERT_FALSE(rows.empty()) << panel << bar << share;
+        double least = 21;
+        for (const Rgb& row : rows) least = std::min(least, contrast(ink, row));
+        EXPECT_GE(least, 4.5) << panel << " " << bar << (share > 0 ? " full" : " empty");
       }
     }
   }
