@@ -52,8 +52,10 @@ NodeDef round_control(std::string_view name, Point at, const picture::CombatButt
       .with<c_handle_click>(click);
 }
 
-// Ink with a pale edge reads on either bar, and the life bar's tint leaves it dark.
+// Ink with a pale edge reads on either bar and on the pale trough that a spent bar leaves. The
+// figures take the life bar's tint, which leaves them dark, and the tint is light enough for them.
 constexpr Shadow figure_shadow{.x = 1, .y = -1, .alpha = 170, .style = no_tint};
+constexpr Color life_tint = 0x8C8CFF;
 
 // The bar and, over its whole length, its figures. The heroine's panel is mirrored, and so must
 // its figures be, to read the right way round.
@@ -72,7 +74,7 @@ NodeDef status_panel(std::string_view name, Point at, bool mirrored, ResourceId 
       Quad({.name = "头像", .edges = centred(portrait_size, portrait_at), .scale = {-1, 1}, .img = portrait}),
       Quad({.name = "背景", .edges = centred(bars_holder_size, bars_at), .scale = bars_scale,
             .img = picture::bars_holder}, {
-          bar("生命条", picture::bar_fill, life_bar_y, 0x6A6AFF, 0.5 * flip),
+          bar("生命条", picture::bar_fill, life_bar_y, life_tint, 0.5 * flip),
           bar("内力条", picture::force_bar, force_bar_y, no_tint, 0.5 * flip),
       }),
   }).with<c_combat_role_status>();

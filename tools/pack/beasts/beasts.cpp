@@ -3,6 +3,7 @@
 
 #include "beasts/beast.hpp"
 #include "families.hpp"
+#include "fighters/headroom.hpp"
 #include "portraits/sitter.hpp"
 #include "script/01_data/fight_models.hpp"
 #include "script/01_data/resources/frame_lists.hpp"
@@ -51,21 +52,30 @@ void add_actions(Catalogue& catalogue, const Beast& beast) {
   const auto add = [&](战斗动作 which, int frames, double rate, std::function<Stir(int)> stir_at) {
     const bool attacks = which == 战斗动作::攻击动作 || which == 战斗动作::绝招动作;
     const Vec room = attacks ? Vec{380, 300} : Vec{290, 210};
-    catalogue.animation(
-        {.list = frame_list::fighters,
-         .action = action_of(beast.model, which),
-         .frames = frames,
-         .rate = rate,
-         .loop = which == 战斗动作::待机动作,
-         .size = room,
-         .origin = {150 + figure_stands_back, room.y - 12 - soles_below_origin},
-         .seed = static_cast<std::uint32_t>(beast.model)},
-        [&beast, stir_at](Canvas& c, int frame) {
-          const Stir stir = stir_at(frame);
-          const auto standing = c.at({-figure_stands_back, soles_below_origin});
-          c.wash(ellipse({60 * stir.strike, -1}, 56, 4), {.opacity = 0.22, .soft = 4, .mottle = 0});
-          beast.paint(c, stir);
-        });
+    const Animation animation{
+        .list = frame_list::fighters,
+        .action = action_of(beast.model, which),
+        .frames = frames,
+        .rate = rate,
+        .loop = which == 战斗动作::待机动作,
+        .size = room,
+        .origin = {150 + figure_stands_back, room.y - 12 - soles_below_origin},
+        .seed = static_cast<std::uint32_t>(beast.model)};
+    const auto paint = [&beast, stir_at](Canvas& c, int frame, double scale) {
+      const Stir stir = stir_at(frame);
+      const auto standing = c.at({-figure_stands_back, soles_below_origin}, scale);
+      c.wash(ellipse({60 * stir.strike, -1}, 56, 4), {.opacity = 0.22, .soft = 4, .mottle = 0});
+      beast.paint(c, stir);
+    };
+    // Found when the action is made, on the thread that makes it, which paints its frames in order.
+    const auto scales = std::make_shared<std::vector<double>>();
+    catalogue.animation(animation, [=](Canvas& c, int frame) {
+      if (scales->empty()) {
+        *scales = scales_for(animation, headroom_over(opponent_stands_at),
+                             [&](Canvas& trial, int each) { paint(trial, each, 1); });
+      }
+      paint(c, frame, scales->at(static_cast<std::size_t>(frame)));
+    });
   };
   const auto add_blow = [&](战斗动作 which, const Sequence& sequence) {
     const double seconds = sequence.empty() ? 0.75 : sequence.move().strikes_at / 1000.0;

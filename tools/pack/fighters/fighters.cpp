@@ -3,6 +3,7 @@
 
 #include "families.hpp"
 #include "fighters/figure.hpp"
+#include "fighters/headroom.hpp"
 #include "fighters/opponents.hpp"
 #include "fighters/stances.hpp"
 #include "script/01_data/fight_models.hpp"
@@ -26,6 +27,7 @@ struct Role {
   Pose guard;
   double facing;  // 1 to the right, -1 to the left
   std::uint64_t seed;
+  double headroom;
 };
 
 struct Action {
@@ -59,13 +61,13 @@ Animation animation_of(const Role& role, const Action& action) {
           .seed = role.seed};
 }
 
-void paint_frame(Canvas& c, const Role& role, const Action& action, int frame) {
+void paint_frame(Canvas& c, const Role& role, const Action& action, int frame, double scale = 1) {
   const Look& look = role.look;
   const Motion& motion = action.motion;
   const int last = motion.frames() - 1;
   const auto standing = c.at({-role.facing * figure_stands_back, soles_below_origin},
-                             role.facing * look.build.height);
-  const auto leaving = c.faint(action.vanishes ? ease(last, last - 2, frame) : 1);
+                             role.facing * look.build.height * scale);
+  const auto leaving = c.faint(action.vanishes ? ease(last, last - 4, frame) : 1);
 
   Pose pose = motion.pose_at(frame);
   pose.stance.lean += look.build.stoop * ease(-60, -20, pose.stance.lean);
@@ -78,9 +80,19 @@ void paint_frame(Canvas& c, const Role& role, const Action& action, int frame) {
   paint_figure(c, {look, pose, air, held, motion.smear_at(frame)});
 }
 
+// The scales are found when the action is made, on the thread that makes it, which paints its
+// frames in order.
 void add(Catalogue& catalogue, const Role& role, const Action& action) {
-  catalogue.animation(animation_of(role, action),
-                      [=](Canvas& c, int frame) { paint_frame(c, role, action, frame); });
+  const Animation animation = animation_of(role, action);
+  const auto scales = std::make_shared<std::vector<double>>();
+  catalogue.animation(animation, [=](Canvas& c, int frame) {
+    if (scales->empty()) {
+      *scales = scales_for(animation, role.headroom, [&](Canvas& trial, int each) {
+        paint_frame(trial, role, action, each);
+      });
+    }
+    paint_frame(c, role, action, frame, scales->at(static_cast<std::size_t>(frame)));
+  });
 }
 
 Action blow(const Role& role, Move move, const Deed& deed) {
@@ -93,7 +105,7 @@ Action gesture(const Role& role, int number, Form form, int milliseconds) {
 }
 
 void add_heroine(Catalogue& catalogue) {
-  const Role role{heroine, guard::swallow, -1, 1};
+  const Role role{heroine, guard::swallow, -1, 1, headroom_over(heroine_stands_at)};
   add(catalogue, role, {move::idle.action, Motion::breathing(role.guard)});
   add(catalogue, role, gesture(role, move::guard.action, Form::block, 750));
   add(catalogue, role, gesture(role, move::struck_down.action, Form::fall, defeat_lasts));
@@ -127,7 +139,8 @@ void add_heroine(Catalogue& catalogue) {
 void add_opponent(Catalogue& catalogue, const Opponent& opponent) {
   const FightModelRow& row =
       *std::ranges::find(fight_model_rows, opponent.model, &FightModelRow::id);
-  const Role role{opponent.look, opponent.guard, 1, static_cast<std::uint32_t>(row.id)};
+  const Role role{opponent.look, opponent.guard, 1, static_cast<std::uint32_t>(row.id),
+                  headroom_over(opponent_stands_at)};
   const Move ultimate = row.绝招动作.empty()
                             ? Move{action_of(row.id, 战斗动作::绝招动作), usual_ultimate_strikes_at}
                             : row.绝招动作.move();

@@ -199,12 +199,13 @@ Technique technique_of(Form form) {
         {0.18, -6, {reeling, {70, 30, 20, Hand::palm}, flung}},
         {0.5, -12, {sagging, {70, 30, 60, Hand::palm}, at_chest}},
         {0.82, -12, {kneeling, propped, {80, 85, 82, Hand::palm}}}};
+    // She is gone before she reaches the edge of the field, so that no stride of her is cut off there.
     case Form::flee: return {
         {0.2, 0, {coiled, cocked, warding}},
-        {0.35, -24, {running, swept, fist_up, 0, 180}, steady},
-        {0.55, -80, {passing, swept, swept, 0, 180}, steady},
-        {0.75, -150, {running, winged, swept, 0, 180}, steady},
-        {1, -250, {diving, winged, swept, 0, 180}, steady}};
+        {0.35, -18, {running, swept, fist_up, 0, 180}, steady},
+        {0.55, -50, {passing, swept, swept, 0, 180}, steady},
+        {0.75, -80, {running, winged, swept, 0, 180}, steady},
+        {1, -110, {diving, winged, swept, 0, 180}, steady}};
     case Form::salute: return {
         {0.28, 0, {crane, winged, lifted}},
         {0.58, 0, {upright, {50, -28, -28}, {58, -42, -70, Hand::palm}}},

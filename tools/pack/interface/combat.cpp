@@ -18,12 +18,14 @@ using namespace combat_layout;
 constexpr Rgb trough_color = deep(paint::lacquer, 0.72);
 
 // Sunk into the wood: in shadow under its upper edge, and catching the light along its lower one.
-void recess(Canvas& c, const Box& area, double radius, Rgb color = trough_color) {
+void recess(Canvas& c, const Box& area, double radius, Rgb color = trough_color,
+            double shadow_at_most = 0.7) {
   const double depth = std::min(3.5, area.size().y * 0.35);
   c.shade(rounded(area, radius), Blend::cover, [&](Vec at) {
     const double shadow = ease(area.low.y + depth, area.low.y, at.y);
     const double light = ease(area.high.y - 1.4, area.high.y, at.y);
-    return Pigment{mix(mix(color, paint::ink, 0.7 * shadow), paint::ochre, 0.35 * light), 1};
+    return Pigment{mix(mix(color, paint::ink, shadow_at_most * shadow), paint::ochre, 0.35 * light),
+                   1};
   });
   inlay(c, closed(rounded(area.inset(-0.3), radius + 0.3)), 0.6);
 }
@@ -80,9 +82,11 @@ void bars_holder(Canvas& c) {
   const Box all{{0.5, 0.5}, c.size() - Vec{0.5, 0.5}};
   lacquer(c, rounded(all, 7), deep(paint::lacquer, 0.25));
   inlay(c, closed(rounded(all.inset(2.2), 5)), 1.2);
+  // What a bar leaves as it runs down is pale, as in the scene's gauges, so that the figures, which
+  // are written in ink across the whole bar, still read on it.
   for (const double y : {life_bar_y, force_bar_y}) {
     const Box bar = box_on(c, {0, y}, {bar_length, bar_height});
-    recess(c, bar.inset(-1.2), 2, deep(paint::ink, 0.4));
+    recess(c, bar.inset(-1.2), 2, mix(paint::paper, paint::ink, 0.22), 0.25);
   }
   c.grain();
 }

@@ -6,9 +6,10 @@
 
 namespace lanchuan {
 
-// The middles of the two figures on the battlefield, from its centre, with y upwards.
+// The middles of the two figures on the battlefield, from its centre, with y upwards. The heroine's
+// shadow keeps clear of the control panel's upper edge.
 inline constexpr Point opponent_stands_at{-108, -10};
-inline constexpr Point heroine_stands_at{128, -36};
+inline constexpr Point heroine_stands_at{128, -31};
 
 // Each figure is drawn this far behind its sprite's centre, so that two sprites that a scene puts
 // side by side still stand apart. An effect plays on the sprite of the side that it is aimed at.
