@@ -70,7 +70,8 @@ TEST_F(Pages, StudyTakesAPointForEachLayer) {
   game.click("秘籍").click("物品1").click("物品1").click("物品1");
   EXPECT_EQ(game.node("物品1/层数")->img(), picture::layer_badge(2));
   EXPECT_EQ(game.text("学点"), "0");
-  EXPECT_TRUE(game.shows("修炼点不足"));
+  // It rises in its turn, after the two texts about the layers have risen clear of its corner.
+  game.run_until_shown("修炼点不足", 1500);
 }
 
 TEST_F(Pages, TheSecondPageOfStylesIsTheFirstReversed) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "scene/scene_rig.hpp"
 
 namespace lanchuan {
@@ -106,6 +108,32 @@ TEST_F(Notification, FloatingTextsWaitTheirDelayAndLeaveNothingBehind) {
   game.run_for(1600);
   for (const char* corner : {"右下", "右上", "左上"})
     EXPECT_TRUE(game.node(corner)->children().empty());
+}
+
+// One raised at a corner while the last there has not yet risen clear shows once it has; the other
+// corners go on as before.
+TEST_F(Notification, FloatingTextsRaisedInQuickSuccessionReadOneAboveTheOther) {
+  constexpr double line_height = 24;
+  game.start([] { 通知系统_显示飘字("属性提升", {}, {}, 通知飘字位置::右上); }).run_for(300);
+  game.start([] {
+    通知系统_显示飘字("属性提升", {}, {}, 通知飘字位置::右上);
+    通知系统_显示飘字("银两 +5");
+  });
+  EXPECT_EQ(game.text("右下"), "银两 +5");
+
+  const NodeRef corner = game.node("右上");
+  double closest = std::numeric_limits<double>::infinity();
+  for (int frame = 0; frame < 150; ++frame) {
+    std::vector<double> heights;
+    for (const NodeRef& text : corner->children()) {
+      if (text->visible()) heights.push_back(text->y());
+    }
+    if (heights.size() == 2) closest = std::min(closest, std::abs(heights[0] - heights[1]));
+    game.frame();
+  }
+  EXPECT_GE(closest, line_height);
+  EXPECT_LT(closest, 2 * line_height) << "the second waited longer than it had to";
+  EXPECT_TRUE(corner->children().empty());
 }
 
 }  // namespace

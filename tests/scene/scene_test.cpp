@@ -1,3 +1,4 @@
+#include "platform/text/node_text.hpp"
 #include "scene/scene_rig.hpp"
 #include "script/01_data/map_places.hpp"
 #include "script/01_data/resources/scene_pictures.hpp"
@@ -118,6 +119,36 @@ TEST_F(Scene, ARestartAbandonsTheScenarioWhereverItWaits) {
     EXPECT_EQ(entered, 1);
     EXPECT_FALSE(went_on);
     EXPECT_FALSE(game.shows("v_dialogue"));
+  }
+}
+
+// However long, a name or caption is drawn clear of the rims of its frame; short ones keep their
+// size.
+TEST_F(Scene, NamesAndCaptionsKeepAMarginInsideTheirFrames) {
+  constexpr double least_margin = 4;
+  const std::vector<std::string> names{"杨逍", "殷天正", "小宝货郎", "侠客岛岛主"};
+  const std::vector<std::pair<std::string, std::optional<ResourceId>>> jumps{
+      {"绿竹巷", sign::宅院}, {"衙门", sign::衙门}, {"离开", std::nullopt}};
+  game.run([&] {
+    场景系统_清空();
+    场景系统_设置背景图片(backdrop::衡阳街市);
+    double x = -220;
+    for (const std::string& name : names) 场景系统_添加交互人物(portrait::主角, x += 88, 60, name);
+    for (const auto& [word, icon] : jumps) 场景系统_添加跳转按钮(word, icon);
+    场景系统_显示();
+  });
+  const auto drawn_width = [this](const std::string& text) {
+    const NodeRef node = game.node(text);
+    return node->typesetting().width_on_one_line() * node->scaleX();
+  };
+  for (const std::string& name : names) {
+    EXPECT_LE(drawn_width(name + "/姓名"), game.node(name + "/像框")->width() - 2 * least_margin)
+        << name;
+  }
+  for (const char* name : {"杨逍", "殷天正"})
+    EXPECT_EQ(game.node(name + std::string("/姓名"))->scaleX(), 0.5);
+  for (const auto& [word, icon] : jumps) {
+    EXPECT_LE(drawn_width(word + "/text"), game.node(word)->width() - 2 * 2 * least_margin) << word;
   }
 }
 

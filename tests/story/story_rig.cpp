@@ -3,10 +3,29 @@
 #include "script/01_data/views/game_record.hpp"
 #include "script/03_ui_component/rows_and_fields.hpp"
 #include "script/04_program/p_common/arithmetic.hpp"
+#include "script/04_program/p_dialogue.hpp"
 #include "script/04_program/p_scene.hpp"
+#include "ui/screens.hpp"
 
 namespace lanchuan {
 namespace {
+
+Edges on_stage(const Node& node) {
+  const Transform to_stage = node.to_stage();
+  const Point a = to_stage({0, 0}), b = to_stage({node.width(), node.height()});
+  return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+}
+
+Edges around(const Edges& a, const Edges& b) {
+  return {std::min(a.left, b.left), std::max(a.right, b.right), std::min(a.bottom, b.bottom),
+          std::max(a.top, b.top)};
+}
+
+// How far the two reach into each other, up and down; 0 unless they overlap both ways.
+double overlap(const Edges& a, const Edges& b) {
+  const bool across = a.left < b.right && b.left < a.right;
+  return across ? std::max(0.0, std::min(a.top, b.top) - std::max(a.bottom, b.bottom)) : 0;
+}
 
 bool asks_for_a_click(GameDriver& game) {
   for (const char* waiting : {"v_dialogue", "v_notification/提示框", "全屏字幕"}) {
@@ -36,6 +55,45 @@ StoryRig::StoryRig(const GameSetup& setup) : GameDriver(setup) {
       throw PlayError("a fixed draw of " + std::to_string(fixed) + " lies outside what was asked");
     return fixed;
   });
+
+  for (const std::string_view program :
+       {对话系统_显示对话.name(), 对话系统_显示主角选项.name(), 对话系统_显示NPC选项.name(),
+        场景系统_等待场景交互.name()}) {
+    const RoutineRef original = GF::api().find(program);
+    GF::api().add(
+        program,
+        [this, original](Args arguments) {
+          look_at_the_stage();
+          return original->body(arguments);
+        },
+        original->parameters);
+  }
+}
+
+StoryRig::~StoryRig() {
+  for (const std::string& portrait : hidden_portraits_) ADD_FAILURE() << portrait;
+}
+
+void StoryRig::look_at_the_stage() {
+  const NodeRef scene = GF::getUI("v_scene");
+  if (!scene || !scene->is_shown() || stand_ins_.contains(arrived_at())) return;
+  const NodeRef bar = scene->child("主界面");
+  const NodeRef dialogue = GF::getUI("v_dialogue");
+  // Hidden spots have no picture, and fight models no frame.
+  for (const NodeRef& person : scene->child("背景图片")->children()) {
+    const NodeRef frame = person->find_child("像框");
+    if (!person->visible() || !person->img() || !frame) continue;
+    const Edges seen = around(on_stage(*person), on_stage(*frame));
+    const auto report = [&](std::string_view what, double depth) {
+      if (depth < 0.5) return;
+      hidden_portraits_.insert(arrived_at() + ": " + person->name() + " reaches " +
+                               std::to_string(static_cast<int>(std::ceil(depth))) + " px under " +
+                               std::string(what));
+    };
+    if (bar->visible())
+      report("the status bar's tags", overlap(seen, on_stage(*bar->child("透明按钮"))));
+    if (dialogue) report("the dialogue box", overlap(seen, on_stage(*dialogue->child("背景"))));
+  }
 }
 
 StoryRig& StoryRig::enter(const Program<void()>& place) {
@@ -81,6 +139,7 @@ StoryRig& StoryRig::pick(int option) {
 
 void StoryRig::stand_in(std::initializer_list<std::string_view> places) {
   for (const std::string_view place : places) {
+    stand_ins_.emplace(place);
     GF::api().add(place, [](Args) -> Value {
       for (;;) 场景系统_等待场景交互();
     });

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -24,6 +25,8 @@ namespace lanchuan {
 class StoryRig : public GameDriver {
  public:
   explicit StoryRig(const GameSetup& setup = {});
+  // Fails the test for each portrait that was seen under the status bar's tags or the dialogue box.
+  ~StoryRig();
 
   // Hands over to the place and plays until the scene shows, or something else asks for a click.
   StoryRig& enter(const Program<void()>& place);
@@ -50,7 +53,13 @@ class StoryRig : public GameDriver {
   std::map<std::string, Value> fought_with;
 
  private:
+  // Looks at every portrait on the scene whenever she is about to read or click.
+  void look_at_the_stage();
+
   std::deque<std::int64_t> draws_;
+  std::set<std::string> hidden_portraits_;
+  // Whoever waits in an empty room still sees the last place, which has been looked at there.
+  std::set<std::string, std::less<>> stand_ins_;
 };
 
 }  // namespace lanchuan

@@ -2,6 +2,8 @@
 // its limit.
 #pragma once
 
+#include <map>
+
 #include "ui/component_class.hpp"
 
 namespace lanchuan {
@@ -30,6 +32,9 @@ class c_notification : public ComponentClass<c_notification> {
 
   // Counts the tips. Several programs may wait for a tip's end, and each must know its own.
   int tip_number = 0;
+  // For each corner, the game time from which a floating text may show there without covering the
+  // last one, which has by then risen its own height.
+  std::map<std::string, double, std::less<>> corner_clear_at;
 };
 
 // Opens the screen if need be.

@@ -80,9 +80,21 @@ void scroll_caption(const std::string& caption, std::optional<double> millisecon
   arrow->set_visible(true);
 }
 
+// A text shows, waits 250 ms and rises 80 px in 1200 ms; by then it has cleared the line of 26 px
+// where the next one shows.
+constexpr double clearing_ms = 250 + 1200 * 26.0 / 80;
+
+// One that would show under the last at its corner before that has risen clear waits until it
+// has, so that texts raised in quick succession read one above the other.
 void float_up(const NodeRef& node, 通知飘字位置 corner, std::optional<ResourceId> sound,
               std::optional<double> delay) {
-  shown_screen().obj()->child(name_of(corner))->add_child(node);
+  c_notification& screen = shown_screen();
+  screen.obj()->child(name_of(corner))->add_child(node);
+  const double now = GF::engine().time(), asked = now + std::max(delay.value_or(0), 0.0);
+  double& clear_at = screen.corner_clear_at[std::string(name_of(corner))];
+  const double shows_at = std::max(asked, clear_at);
+  clear_at = shows_at + clearing_ms;
+  if (shows_at > asked) delay = shows_at - now;
   action::通知系统_显示飘字.run(node, sound, delay);
 }
 

@@ -67,7 +67,8 @@ void swags(Canvas& c, Vec from, Vec to, int count, double sag, Rgb color) {
   }
 }
 
-void streamer(Canvas& c, Vec top_centre, Vec size, Rgb color, std::string_view text, Rgb letters) {
+void streamer(Canvas& c, Vec top_centre, Vec size, Rgb color, std::string_view text, Rgb letters,
+              double lettered_at) {
   const auto here = c.at(top_centre);
   const double half = size.x / 2, sway = c.chance.around(0, size.y * 0.035);
   const auto edge = [&](double x) {
@@ -77,7 +78,7 @@ void streamer(Canvas& c, Vec top_centre, Vec size, Rgb color, std::string_view t
   for (const double x : {-half, half}) fold(c, edge(x), color, size.x * 0.2);
   rod(c, {{-half - 3, 0}, {half + 3, 0}}, 2.6);
   if (text.empty()) return;
-  write(c, text, {0, (size.y - half) / 2},
+  write(c, text, {0, (size.y - half) * lettered_at},
         {.size = size.x * 0.64, .hand = Hand::brush, .spacing = 4, .vertical = true}, letters);
 }
 

@@ -11,9 +11,11 @@ namespace lanchuan::pack {
 void curtain(Canvas& c, Vec corner, double reach, double height, Rgb color, double opacity = 1);
 // Festoons of silk, with a knot between each two.
 void swags(Canvas& c, Vec from, Vec to, int count, double sag, Rgb color);
-// A long strip of cloth with a swallow's tail, lettered downwards.
+// A long strip of cloth with a swallow's tail, lettered downwards. The letters' middle lies that
+// share of the way down the cloth above the tail: lower than half way on a streamer whose top the
+// status bar hides.
 void streamer(Canvas& c, Vec top_centre, Vec size, Rgb color, std::string_view text = {},
-              Rgb letters = paint::ink);
+              Rgb letters = paint::ink, double lettered_at = 0.5);
 
 // Mounts a picture, which paints on its own paper from (0, 0) to `size`.
 void hanging_scroll(Canvas& c, Vec top_centre, Vec size,

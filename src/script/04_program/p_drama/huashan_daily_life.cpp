@@ -205,8 +205,9 @@ void at_home_on_the_mountain() {
   add_person(cast::岳不群, {0, 120});
   add_person(cast::令狐冲, {-208, 55});
   add_person(cast::陆大有, {208, 55});
-  add_person(cast::梁发, {-208, -49});
-  add_person(cast::岳灵珊, {208, -49});
+  // The younger nearer the middle, so that all of them stand above the words.
+  add_person(cast::梁发, {-112, -12});
+  add_person(cast::岳灵珊, {112, -12});
   show_commands({"休息", "离开"});
   show_place();
 

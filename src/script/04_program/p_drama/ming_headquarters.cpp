@@ -13,12 +13,13 @@ struct Greeting {
   std::string_view line;
 };
 
+// The two nearer the fire stand lower, above the words.
 // clang-format off
 const Greeting chiefs[] = {
     {cast::杨逍, {-208, 55}, "教主今日气色甚好。教中诸事井井有条，请教主放心。"},
     {cast::殷天正, {208, 55}, "老夫这把骨头还硬朗，教主但有差遣，天鹰旗上下听令！"},
-    {cast::韦一笑, {-208, -49}, "教主要去哪儿？说一声，韦某跑一趟腿，比驿马还快。"},
-    {cast::冷谦, {208, -49}, "参见教主。"},
+    {cast::韦一笑, {-112, -12}, "教主要去哪儿？说一声，韦某跑一趟腿，比驿马还快。"},
+    {cast::冷谦, {112, -12}, "参见教主。"},
 };
 // clang-format on
 

@@ -6,14 +6,15 @@
 
 namespace lanchuan {
 
-// 张三丰 at the top, his disciples two by two on either side, and the commands at hand.
+// 张三丰 at the top, his disciples two by two on either side, the younger nearer the middle and
+// lower, above the words, and the commands at hand.
 inline void open_the_hall_of_wudang(const TextList& commands) {
   open_place(backdrop::武当派, StatusBar::shown);
   add_person(cast::张三丰, {0, 120});
   add_person(cast::宋远桥, {-208, 55});
   add_person(cast::俞岱岩, {208, 55});
-  add_person(cast::宋青书, {-208, -49});
-  add_person(cast::张翠山, {208, -49});
+  add_person(cast::宋青书, {-112, -12});
+  add_person(cast::张翠山, {112, -12});
   show_commands(commands);
   show_place();
 }

@@ -44,10 +44,11 @@ void the_princess_arrives() {
   hide_place();
   remove(cast::张三丰.name);
   add_figure(cast::张三丰, {-182, 60}, cast::张三丰.name);
-  add_figure(cast::赵敏, {64, 60}, cast::赵敏.name);
-  add_figure(cast::阿大, {260, 60}, cast::阿大.name);
-  add_figure(cast::阿二, {163, 60}, cast::阿二.name);
-  add_figure(cast::阿三, {163, 175}, cast::阿三.name);
+  // Her men shoulder to shoulder beside her, the last of them still inside the scene.
+  add_figure(cast::赵敏, {40, 60}, cast::赵敏.name);
+  add_figure(cast::阿大, {248, 60}, cast::阿大.name);
+  add_figure(cast::阿二, {145, 60}, cast::阿二.name);
+  add_figure(cast::阿三, {145, 175}, cast::阿三.name);
   add(属性::生命, to_the_full);
   add(属性::内力, to_the_full);
   show_place();

@@ -76,7 +76,8 @@ void in_the_brothel() {
   open_place(backdrop::青楼, StatusBar::shown);
   add_person(cast::老鸨, {245, 150});
   add_person(cast::小宝货郎, {245, 40});
-  add_person(cast::玉机子, {245, -70});
+  // Out of the column, which has no room for a third above the words.
+  add_person(cast::玉机子, {135, -12});
   show_commands({"离开"});
   show_place();
 

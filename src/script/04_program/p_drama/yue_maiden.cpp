@@ -107,8 +107,8 @@ void in_the_lane() {
   // play, so she is back in the street rather than stuck in an empty lane.
   if (通用_获取人物属性(属性::越女剑) != 1) return go_to(剧情_襄阳);
 
-  add_figure(cast::封不平, {-108, 80}, cast::封不平.name);
-  add_figure(cast::左冷禅, {108, 80}, cast::左冷禅.name);
+  add_figure(cast::封不平, {-108, 62}, cast::封不平.name);
+  add_figure(cast::左冷禅, {108, 62}, cast::左冷禅.name);
   add_figure(cast::爪牙甲, {230, 10}, cast::爪牙甲.name);
   add_figure(cast::爪牙乙, {-230, 10}, cast::爪牙乙.name);
   add_figure(cast::阿青, {0, 0}, cast::阿青.name);

@@ -39,12 +39,22 @@ NodeRef add_button(const NodeRef& pattern, const NodeRef& holder, const std::str
   return button;
 }
 
+// Narrows a text that would reach closer to the edges of its frame than the margin, keeping its
+// height, so that a long caption or name stays inside the frame.
+void keep_within(Node& text, double frame_width, double margin) {
+  const double room = frame_width - 2 * margin, width = text.typesetting().width_on_one_line();
+  if (width * text.scaleX() > room) text.set_scaleX(room / width);
+}
+
 void add_jump_button(const std::string& place, std::optional<ResourceId> icon) {
+  // From either roller to the caption, and from the icon to the first character of the longest.
+  constexpr double margin = 11;
   const c_scene& scene = scene_screen();
   // The blanks make room for the icon.
-  add_button(scene.按钮_跳转, scene.跳转, place, icon ? "  " + place : place)
-      ->child("图片")
-      ->set_img(icon);
+  const NodeRef button =
+      add_button(scene.按钮_跳转, scene.跳转, place, icon ? "  " + place : place);
+  button->child("图片")->set_img(icon);
+  keep_within(*button->child("text"), button->width(), margin);
   scene.跳转->set_visible(true);
 }
 
@@ -88,6 +98,9 @@ void add_person(ResourceId portrait, double x, double y, const std::string& iden
   format.wordSpace = identifier.size() > 9 ? -2 : 2;
   label.set_format(format);
   label.set_text(*通用_处理转意字符(identifier));
+  // Four characters and more still fill the plate to its rims.
+  constexpr double margin = 5;
+  keep_within(*person->child("姓名"), person->child("像框")->width(), margin);
 }
 
 void play_action(const NodeRef& fighter, int action, bool loop) {

@@ -32,8 +32,9 @@ void paint_black_cliff_hall(Canvas& c) {
       pillar(c, foot, 14 * times, foot.y - top, black);
     }
   }
-  streamer(c, {105, 70}, {38, 166}, red, "千秋万载", paint::gamboge);
-  streamer(c, {495, 70}, {38, 166}, red, "一统江湖", paint::gamboge);
+  // Long, and lettered low, so that the status bar hangs over bare cloth.
+  streamer(c, {105, 70}, {38, 200}, red, "千秋万载", paint::gamboge, 0.6);
+  streamer(c, {495, 70}, {38, 200}, red, "一统江湖", paint::gamboge, 0.6);
   dusk(c, deep(paint::lacquer, 0.5), 0.55,
        {{{300, 190}, 170}, {{160, 260}, 140}, {{440, 260}, 140}});
   plaque(c, "日月神教", {300, 40}, 22, paint::ink);

@@ -40,8 +40,10 @@ void paint_fire_hall(Canvas& c) {
   form(c, pointed_arch({300, 280}, 112, 282), pale(sandstone, 0.4));
   form(c, pointed_arch({300, 280}, 98, 264), deep(paint::lacquer, 0.2));
   flooring(c, room);
-  streamer(c, {164, 24}, {34, 170}, paint::white, "熊熊圣火", paint::cinnabar);
-  streamer(c, {436, 24}, {34, 170}, paint::white, "光明普照", paint::cinnabar);
+  // Long, and lettered low, so that the status bar hangs over bare cloth; the words end above the
+  // heads of the two chiefs who stand nearer the fire.
+  streamer(c, {164, 24}, {28, 230}, paint::white, "熊熊圣火", paint::cinnabar, 0.64);
+  streamer(c, {436, 24}, {28, 230}, paint::white, "光明普照", paint::cinnabar, 0.64);
   for (const auto& [y, radius] : {std::pair{326.0, 176.0}, {310.0, 136.0}, {296.0, 98.0}}) {
     const double depth = radius * 0.17;
     form(c, arc({300, y + 12}, radius, depth, 0, 180) + arc({300, y}, radius, depth, 180, 360),

@@ -113,8 +113,9 @@ void paint_inn_upstairs(Canvas& c) {
   rafters(c, room, 30);
   fretwork(c, 30, 464, 38, paint::red_timber);
   for (const double x : {26.0, 466.0}) pillar(c, {x, 304}, 18, 268);
-  streamer(c, {76, 84}, {42, 84}, pale(paint::indigo, 0.12), "酒", paint::white);
-  rule(c, {{56, 84}, {76, 52}, {96, 84}});
+  // On a long cord, so that its sign shows below the status bar.
+  streamer(c, {76, 116}, {42, 84}, pale(paint::indigo, 0.12), "酒", paint::white);
+  rule(c, {{56, 116}, {76, 52}, {96, 116}});
   lantern(c, {410, 52}, 28, 16);
   laid_table(c, {380, 350}, 1.2);
   laid_table(c, {110, 336}, 0.95);

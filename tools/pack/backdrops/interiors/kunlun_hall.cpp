@@ -41,9 +41,10 @@ void paint_kunlun_hall(Canvas& c) {
   rafters(c, room, 22);
   painted_beam(c, 26, 20, blue, paint::white);
   fretwork(c, 184, 590, 46, blue);
-  hanging_scroll(c, {98, 80}, {70, 116}, [](Canvas& paper) {
-    write(paper, "昆仑", {35, 56}, {.size = 44, .hand = Hand::brush, .vertical = true});
-    seal(paper, "山", {10, 105}, 9);
+  // Hung low enough, and lettered low enough, for its name to show below the status bar.
+  hanging_scroll(c, {98, 96}, {70, 116}, [](Canvas& paper) {
+    write(paper, "昆仑", {35, 60}, {.size = 44, .hand = Hand::brush, .vertical = true});
+    seal(paper, "山", {10, 107}, 9);
   });
   pillar(c, {178, 304}, 20, 258, blue);
   curtain(c, {188, 48}, 84, 250, paint::white, 0.7);

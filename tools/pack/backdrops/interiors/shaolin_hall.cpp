@@ -53,8 +53,9 @@ void paint_shaolin_hall(Canvas& c) {
     pillar(c, {300 + side * 140, 316}, 22, 322);
     curtain(c, {300 + side * 296, 0}, side * -120, 330, paint::gamboge);
   }
-  streamer(c, {160, 40}, {28, 140}, paint::silk, "佛光普照", paint::lacquer);
-  streamer(c, {440, 40}, {28, 140}, paint::silk, "法轮常转", paint::lacquer);
+  // Long, and lettered low, so that the status bar hangs over bare cloth.
+  streamer(c, {160, 40}, {28, 200}, paint::silk, "佛光普照", paint::lacquer, 0.68);
+  streamer(c, {440, 40}, {28, 200}, paint::silk, "法轮常转", paint::lacquer, 0.68);
   draped_table(c, room, {300, 334}, 186, 52, pale(paint::cinnabar, 0.08));
   for (const double x : {206.0, 300.0, 394.0}) hassock(c, {x, 378}, 60, paint::gamboge);
   dusk(c, deep(paint::umber, 0.3), 0.36, {{{300, 130}, 260}, {{300, 300}, 170}});

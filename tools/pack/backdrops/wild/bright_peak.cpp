@@ -31,15 +31,16 @@ void paint_bright_peak(Canvas& c) {
   masonry(c, box({200, 266}, {400, 294}), 9, paving);
   masonry(c, box({160, 294}, {440, 324}), 10, paving);
   steps(c, {300, 330}, 96, {300, 236}, 52, 13);
-  plume(c, {{300, 130}, {316, 70}, {380, 10}}, 80, pale(paint::lacquer, 0.3), 0.25);
-  flame(c, {300, 190}, 88, 110);
-  flurry(c, {304, 90}, {44, 40}, 16, 1.6, paint::gamboge);
+  // On long legs, so that its sign shows above the heads of those who stand before the altar.
+  plume(c, {{300, 117}, {316, 57}, {380, 0}}, 80, pale(paint::lacquer, 0.3), 0.25);
+  flame(c, {300, 177}, 88, 110);
+  flurry(c, {304, 77}, {44, 40}, 16, 1.6, paint::gamboge);
   constexpr Rgb bronze = deep(mix(paint::malachite, paint::umber, 0.55), 0.2);
   for (const double x : {-26.0, 0.0, 26.0})
-    form(c, {{294 + x, 208}, {306 + x, 208}, {303 + x * 1.25, 237}, {297 + x * 1.25, 237}}, bronze);
-  form(c, curve({{256, 188}, {266, 210}, {300, 221}, {334, 210}, {344, 188}}), bronze);
-  block(c, box({250, 183}, {350, 190}), paint::gold);
-  write(c, "明", {300, 204}, {.size = 19, .hand = Hand::brush}, paint::gamboge);
+    form(c, {{294 + x, 195}, {306 + x, 195}, {303 + x * 1.25, 237}, {297 + x * 1.25, 237}}, bronze);
+  form(c, curve({{256, 175}, {266, 197}, {300, 208}, {334, 197}, {344, 175}}), bronze);
+  block(c, box({250, 170}, {350, 177}), paint::gold);
+  write(c, "明", {300, 191}, {.size = 19, .hand = Hand::brush}, paint::gamboge);
 
   war_flag(c, {26, 372}, 250, pale(paint::red_timber, 0.05), "日");
   war_flag(c, {488, 372}, 250, pale(paint::indigo, 0.15), "月");
