@@ -240,23 +240,6 @@ TEST(HuashanDaily, TheLastCupBringsTheNineSwordsOrTheirInsights) {
   }
 }
 
-// Every page said until nothing waits for a click, notices clicked away unread.
-std::string heard_through(StoryRig& game) {
-  std::string heard;
-  for (int click = 0; click < 400; ++click) {
-    game.run_for(50);
-    if (game.shows("v_dialogue")) {
-      heard += game.text("v_dialogue") + "\n";
-      game.click("v_dialogue");
-    } else if (game.shows("v_notification/提示框")) {
-      game.click_at(30, 30);
-    } else {
-      return heard;
-    }
-  }
-  throw PlayError("still reading after 400 clicks");
-}
-
 // What she has ended herself, before she joined or since, her master tells as done.
 TEST(HuashanDaily, HisNewsOfTheWorldKnowsWhatSheHasDone) {
   struct Case {

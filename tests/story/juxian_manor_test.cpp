@@ -94,18 +94,6 @@ TEST(JuxianGathering, ALossOnEitherSideEndsTheGame) {
   }
 }
 
-// Every page said until nothing waits for a click.
-std::string heard_through(StoryRig& game) {
-  std::string heard;
-  for (int click = 0; click < 400; ++click) {
-    game.run_for(50);
-    if (!game.shows("v_dialogue")) return heard;
-    heard += game.text("v_dialogue") + "\n";
-    game.click("v_dialogue");
-  }
-  throw PlayError("still reading after 400 clicks");
-}
-
 // 岳不群 knows his own disciple, and one who left him or was cast out, from a stranger.
 TEST(JuxianGathering, HerOldMasterSpeaksToHerAsWhatSheIsToHim) {
   struct Case {

@@ -180,6 +180,17 @@ std::vector<std::string> boxes_read(StoryRig& game) {
   throw PlayError("still reading after 400 clicks");
 }
 
+// She takes the cult's side at the siege and wins each of its fights: what is said on the way.
+std::vector<std::string> boxes_of_the_cults_side(Climb& climb) {
+  for (const auto* fight : {&战斗_明教_唐文亮, &战斗_明教_岳不群, &战斗_明教_宋远桥,
+                            &战斗_明教_玄慈, &战斗_明教_灭绝2}) {
+    climb.game.fix_battle(*fight, 战斗结果::胜利);
+  }
+  climb.enter(剧情_明教_光明顶);
+  climb.game.pick(1);
+  return boxes_read(climb.game);
+}
+
 bool any_box_has(const std::vector<std::string>& boxes, std::string_view words) {
   return std::ranges::any_of(
       boxes, [words](const std::string& box) { return box.find(words) != std::string::npos; });
@@ -205,13 +216,7 @@ TEST(BrightPeak, AMasterFacesHisFormerDiscipleAsSuch) {
     Climb climb({"剧情_主地图", "剧情_明教"});
     主角().set_门派(c.sect);
     主角().set_称号(c.title);
-    for (const auto* fight : {&战斗_明教_唐文亮, &战斗_明教_岳不群, &战斗_明教_宋远桥,
-                              &战斗_明教_玄慈, &战斗_明教_灭绝2}) {
-      climb.game.fix_battle(*fight, 战斗结果::胜利);
-    }
-    climb.enter(剧情_明教_光明顶);
-    climb.game.pick(1);
-    const std::vector<std::string> boxes = boxes_read(climb.game);
+    const std::vector<std::string> boxes = boxes_of_the_cults_side(climb);
     for (const char* words : {to_a_stranger[0], to_a_stranger[1], to_his_own[0], to_his_own[1]}) {
       const bool expected = words == c.huashan_words || words == c.wudang_words;
       EXPECT_EQ(any_box_has(boxes, words), expected) << words;
@@ -223,13 +228,7 @@ TEST(BrightPeak, AMasterFacesHisFormerDiscipleAsSuch) {
 
 TEST(BrightPeak, SheNamesHerThreeConditionsInOneBreath) {
   Climb climb({"剧情_主地图", "剧情_明教"});
-  for (const auto* fight : {&战斗_明教_唐文亮, &战斗_明教_岳不群, &战斗_明教_宋远桥,
-                            &战斗_明教_玄慈, &战斗_明教_灭绝2}) {
-    climb.game.fix_battle(*fight, 战斗结果::胜利);
-  }
-  climb.enter(剧情_明教_光明顶);
-  climb.game.pick(1);
-  const std::vector<std::string> boxes = boxes_read(climb.game);
+  const std::vector<std::string> boxes = boxes_of_the_cults_side(climb);
   const auto first = std::ranges::find_if(
       boxes, [](const std::string& box) { return box.find("一不滥杀无辜") != std::string::npos; });
   ASSERT_NE(first, boxes.end());

@@ -15,8 +15,9 @@ inline bool asks_to_choose(const StoryRig& game) {
   return game.shows("v_dialogue/" + option_row_name(1));
 }
 
-// Until nothing waits for a click, or a choice is put to her.
-inline StoryRig& read_through(StoryRig& game) {
+// Until nothing waits for a click, or a choice is put to her. Each page of dialogue read on the
+// way is added to `heard`, when one is given, one to a line.
+inline StoryRig& read_through(StoryRig& game, std::string* heard = nullptr) {
   for (int clicks = 0; clicks < 400; ++clicks) {
     game.run_for(50);
     if (game.shows("v_notification/提示框")) {
@@ -28,6 +29,7 @@ inline StoryRig& read_through(StoryRig& game) {
     } else if (asks_to_choose(game)) {
       return game;
     } else if (game.shows("v_dialogue")) {
+      if (heard) *heard += game.text("v_dialogue") + "\n";
       game.click("v_dialogue");
     } else if (game.shows("全屏字幕")) {
       game.click_at(30, 30);
@@ -36,6 +38,13 @@ inline StoryRig& read_through(StoryRig& game) {
     }
   }
   throw PlayError("still reading after 400 clicks");
+}
+
+// Every page of dialogue read through as above.
+inline std::string heard_through(StoryRig& game) {
+  std::string heard;
+  read_through(game, &heard);
+  return heard;
 }
 
 // Reads on, and waits past the animations and pauses between lines, until the scene is quiet or a

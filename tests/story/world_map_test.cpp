@@ -285,24 +285,6 @@ TEST(WorldMap, AnOfferOfTheValleyOrTheTempleIsMadeWhateverTheAnswer) {
   }
 }
 
-// Every page of dialogue until a choice, or until nothing waits for a click.
-std::string heard_through(StoryRig& game) {
-  std::string heard;
-  for (int click = 0; click < 400; ++click) {
-    game.run_for(50);
-    if (asks_to_choose(game)) return heard;
-    if (game.shows("v_dialogue")) {
-      heard += game.text("v_dialogue") + "\n";
-      game.click("v_dialogue");
-    } else if (game.shows("v_notification/提示框")) {
-      game.click_at(30, 30);
-    } else {
-      return heard;
-    }
-  }
-  throw PlayError("still reading after 400 clicks");
-}
-
 TEST(WorldMap, 封不平IsSentForWithTheTokenAtTheRightStep) {
   for (const auto result : {战斗结果::胜利, 战斗结果::失败}) {
     Map map;

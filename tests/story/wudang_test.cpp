@@ -298,25 +298,6 @@ TEST(WudangRescue, BothFightsWonMakeHerHeadOfTheSect) {
   }
 }
 
-// Every page of dialogue until nothing waits for a click, notices clicked away unread.
-std::string heard_through(StoryRig& game) {
-  std::string heard;
-  for (int click = 0; click < 400; ++click) {
-    game.run_for(50);
-    if (game.shows("v_dialogue")) {
-      heard += game.text("v_dialogue") + "\n";
-      game.click("v_dialogue");
-    } else if (game.shows("v_notification/确定")) {
-      game.click("v_notification/确定");
-    } else if (game.shows("v_notification/提示框")) {
-      game.click_at(30, 30);
-    } else {
-      return heard;
-    }
-  }
-  throw PlayError("still reading after 400 clicks");
-}
-
 // Stage 4 is written for whoever fought on the sects' side, so a heroine of no sect may come to
 // the rescue too: the old master and she then speak as host and guest.
 TEST(WudangRescue, OnlyHisOwnDiscipleIsSpokenToAsOne) {
