@@ -47,20 +47,41 @@ std::string read_file(const std::filesystem::path& path) {
   return text.str();
 }
 
-// The calls that show what they are given in the dialogue box, one line or one of a list.
-const std::set<std::string, std::less<>> speaking = {"say",
-                                                     "she_says",
-                                                     "one_of",
-                                                     "says_one_of",
-                                                     "对话系统_显示NPC对话",
-                                                     "对话系统_显示主角对话",
-                                                     "对话系统_显示NPC随机对话"};
+// The calls whose texts never reach the dialogue box: notices, captions and floats have boxes of
+// their own, a choice is drawn on one row squeezed to fit, and the rest compare or name. A text
+// handed to any other call, such as a place's own helper that says it, is read as a line, so that
+// a new helper is checked without being listed here.
+const std::set<std::string, std::less<>> not_spoken = {"notice",
+                                                       "confirm",
+                                                       "choose",
+                                                       "ask",
+                                                       "float_text",
+                                                       "add_person",
+                                                       "add_figure",
+                                                       "add_hidden_spot",
+                                                       "add_jump",
+                                                       "show_commands",
+                                                       "remove",
+                                                       "play_preset",
+                                                       "start_preset",
+                                                       "caption",
+                                                       "通知系统_显示系统提示",
+                                                       "通知系统_显示系统提示并等待确定",
+                                                       "通知系统_显示系统提示并等待选择",
+                                                       "通知系统_显示全屏字幕",
+                                                       "通知系统_显示飘字",
+                                                       "通知系统_显示输入框并等待",
+                                                       "对话系统_显示主角选项",
+                                                       "对话系统_显示NPC选项",
+                                                       "if",
+                                                       "while",
+                                                       "switch",
+                                                       "for"};
 
 // A reader of C++ that knows just enough to find the string literals, join those that stand side
 // by side, and tell in what call each stands. A line of the story is one said by someone, or one
-// kept in a constant or a table to be said later; what goes to a notice, a choice, a comparison or
-// a name is left out, and so is a line put together while the game runs, which this cannot see
-// whole.
+// kept in a constant or a table to be said later; what goes to a notice, a choice or a comparison
+// is left out, and so is a line put together while the game runs, which this cannot see whole.
 class LiteralReader {
  public:
   LiteralReader(std::string source, std::string file)
@@ -149,7 +170,7 @@ class LiteralReader {
     for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame) {
       if (*frame == "{" || *frame == "string" || *frame == "string_view") continue;
       if (*frame == "[") return false;
-      return speaking.contains(*frame);
+      return !not_spoken.contains(*frame);
     }
     return true;
   }
@@ -243,6 +264,7 @@ TEST(Rows, TheReaderTakesWhatIsSaidAndLeavesWhatIsNot) {
       she_says(flag ? "三" : std::string("四"));
       notice("五");
       if (clicked == "六") choose("七", {"八", "九"});
+      take_the_room("十五");
       const std::string later = "十";
       she_says(name + "十一");
       one_of(cast::B, {"十三", "十四"});
@@ -252,7 +274,8 @@ TEST(Rows, TheReaderTakesWhatIsSaidAndLeavesWhatIsNot) {
   )";
   std::vector<std::string> texts;
   for (const Line& line : LiteralReader(source, "x").lines()) texts.push_back(line.text);
-  EXPECT_THAT(texts, testing::ElementsAre("一二", "三", "四", "十", "十三", "十四", "十二"));
+  EXPECT_THAT(texts,
+              testing::ElementsAre("一二", "三", "四", "十五", "十", "十三", "十四", "十二"));
 }
 
 TEST(Rows, ARowThatOpensOnAMarkIsFoundForTheNamesThatPutItThere) {

@@ -258,6 +258,28 @@ TEST(WorldMap, TheOtherPlacesLookAtWhoSheIs) {
   }
 }
 
+// One who left a sect of her own accord is known at its gate, and still let up to ask again.
+TEST(WorldMap, TheGateKnowsADiscipleWhoLeftOfHerOwnAccord) {
+  struct Case {
+    const char *place, *title, *greeting, *arrives;
+  };
+  for (const Case& c : {Case{"武当派", "武当叛徒", "当日自己下山去的那位", "剧情_武当派"},
+                        {"武当派", "江湖小混混", "上武当山来有何贵干", "剧情_武当派"},
+                        {"华山派", "华山叛徒", "当日不告而别", "剧情_华山派"},
+                        {"华山派", "江湖小混混", "在下华山梁发", "剧情_华山派"}}) {
+    SCOPED_TRACE(std::string(c.place) + " " + c.title);
+    Map map;
+    主角().set_称号(c.title);
+    map.enter().click(c.place);
+    const std::string heard = heard_through(map.game);
+    EXPECT_NE(heard.find(c.greeting), std::string::npos) << heard;
+    map.game.pick(1);
+    map.read_on();
+    map.game.run_for(100);
+    EXPECT_EQ(map.game.arrived_at(), c.arrives);
+  }
+}
+
 // She may have cured the master's wife and spared the couple, or killed them both in their hall.
 TEST(WorldMap, KunlunTurnsHerAwayAsHerVisitThereEnded) {
   for (const auto& [visit, words] : {std::pair{0, "谢绝外客"}, {1, "谢绝外客"}, {2, "势不两立"}}) {

@@ -195,7 +195,44 @@ struct GateTalk {
   std::string_view question;
   std::array<std::string_view, 3> answers;  // to join, to look round, nothing
   std::string_view strict_rules, another_sect, no_sightseers;
+  // What a disciple who left the sect of her own accord is called, by which the gate knows her.
+  std::string_view deserter_title;
 };
+
+bool came_back_to(const GateTalk& gate) { return 主角().称号() == gate.deserter_title; }
+
+constexpr GateTalk wudang_gate{
+    .question = "这位姑娘，上武当山来有何贵干？",
+    .answers = {"我想拜入武当门下", "听说武当山景致好，来逛逛", "没什么，路过而已"},
+    .strict_rules =
+        "拜师可不是儿戏。祖师爷的门规森严，吃不得苦的，趁早回头。"
+        "你既心意已决，便随我上山吧。",
+    .another_sect = "姑娘已有师门，武当不收别派弟子，请回吧。",
+    .no_sightseers = "武当是清修之地，不是游山玩水之处，请回吧。",
+    .deserter_title = "武当叛徒"};
+
+// She left the mountain of her own accord, and the gate remembers her.
+constexpr GateTalk wudang_gate_again{
+    .question = "咦，你不是当日自己下山去的那位？今日又回武当山来做什么？",
+    .answers = {"我想重回武当门下", "回来看看旧时的山路", "没什么，路过而已"},
+    .strict_rules = "回不回得了门墙，得太师父说了算。你既心意已决，便随我上山吧。",
+    .another_sect = "你如今已投了别派，武当容不下你，请回吧。",
+    .no_sightseers = "你既已下了山，就别再回来闲逛了，请回吧。"};
+
+constexpr GateTalk huashan_gate{
+    .question = "在下华山梁发。姑娘上华山来，所为何事？",
+    .answers = {"我想拜入华山门下", "久闻华山险峻，上来开开眼界", "没什么，路过而已"},
+    .strict_rules = "师父门规极严，入了门便要守规矩，半点马虎不得。你若想好了，就随我来。",
+    .another_sect = "姑娘身在别派，华山不便收留，请回吧。",
+    .no_sightseers = "华山近来不太平，闲人少来为妙，姑娘请回。",
+    .deserter_title = "华山叛徒"};
+
+constexpr GateTalk huashan_gate_again{
+    .question = "是你？当日不告而别，今日又回华山来做什么？",
+    .answers = {"我想重回华山门下", "回来看看旧时的山路", "没什么，路过而已"},
+    .strict_rules = "师父肯不肯再收你，梁某可说了不算。你若想好了，就随我去见师父。",
+    .another_sect = "你如今身在别派，华山不便再收留你，请回吧。",
+    .no_sightseers = "华山近来不太平，你既已下山，就少回来为妙，请回。"};
 
 // A sect takes her in while she has none, or belongs to 明教 alone. The three answers stand
 // without the question over them, which would push the last one out of sight.
@@ -229,15 +266,8 @@ Then at_wudang() {
   if (主角().门派() == "武当派" || value_of(flag::武当派) == wudang_head) {
     return leave_for(剧情_武当派);
   }
-  return at_the_gate(
-      cast::武当弟子,
-      {.question = "这位姑娘，上武当山来有何贵干？",
-       .answers = {"我想拜入武当门下", "听说武当山景致好，来逛逛", "没什么，路过而已"},
-       .strict_rules = "拜师可不是儿戏。祖师爷门规森严，吃不得苦的，趁早回头。"
-                       "你既心意已决，便随我上山吧。",
-       .another_sect = "姑娘已有师门，武当不收别派弟子，请回吧。",
-       .no_sightseers = "武当是清修之地，不是游山玩水之处，请回吧。"},
-      剧情_武当派);
+  return at_the_gate(cast::武当弟子, came_back_to(wudang_gate) ? wudang_gate_again : wudang_gate,
+                     剧情_武当派);
 }
 
 // She may have beaten him already, in the bamboo lane of 襄阳, where he walked out on 左冷禅.
@@ -268,15 +298,8 @@ Then at_huashan() {
     set_flag(flag::左冷禅, 6);
     return Then::stay;
   }
-  return at_the_gate(
-      cast::梁发,
-      {.question = "在下华山梁发。姑娘上华山来，所为何事？",
-       .answers = {"我想拜入华山门下", "久闻华山险峻，上来开开眼界", "没什么，路过而已"},
-       .strict_rules = "师父门规极严，入了门便要守规矩，半点马虎不得。"
-                       "你若想好了，就随我来。",
-       .another_sect = "姑娘身在别派，华山不便收留，请回吧。",
-       .no_sightseers = "华山近来不太平，闲人少来为妙，姑娘请回。"},
-      剧情_华山派);
+  return at_the_gate(cast::梁发, came_back_to(huashan_gate) ? huashan_gate_again : huashan_gate,
+                     剧情_华山派);
 }
 
 Then at_the_cult_headquarters() {
