@@ -3,7 +3,7 @@
 #include "script/01_data/views/heroine.hpp"
 #include "script/04_program/p_drama/form.hpp"
 #include "script/04_program/p_notification.hpp"
-#include "story/story_rig.hpp"
+#include "story/reading.hpp"
 
 namespace lanchuan {
 namespace {
@@ -106,6 +106,19 @@ TEST(YueMaiden, TheSongshanMenKnowHerInTheLaneOnceSheHasRunTheirErrands) {
     EXPECT_EQ(heard.find("黄毛丫头") == std::string::npos, c.左冷禅_knows_her) << heard;
     EXPECT_EQ(heard.find("叶姑娘") != std::string::npos, c.左冷禅_knows_her) << heard;
     EXPECT_EQ(heard.find("华山脚下") != std::string::npos, c.封不平_knows_her) << heard;
+  }
+}
+
+// Sent by 左冷禅 to find the heir of Huashan's sword school, she finds him standing by 左冷禅, and
+// hears how he came there.
+TEST(YueMaiden, TheHeirSheWasSentToFindSaysHowHeCameToTheLane) {
+  for (const int stage : {0, 4, 5, 6}) {
+    SCOPED_TRACE(testing::Message() << "stage " << stage);
+    InTheLane lane;
+    set_flag(flag::左冷禅, stage);
+    lane.game.enter(剧情_越女剑阿青);
+    const std::string heard = heard_through(lane.game);
+    EXPECT_EQ(heard.find("封某便自己找上门来") != std::string::npos, stage == 5) << heard;
   }
 }
 

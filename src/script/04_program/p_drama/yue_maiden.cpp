@@ -15,8 +15,9 @@ namespace {
 
 constexpr double caption_scroll_ms = 5000;
 constexpr Color learnt_red = 0x0000FF;
-// The step of 左冷禅's errands at which she has beaten 封不平 at 华山.
-constexpr int heir_beaten = 6;
+// The steps of 左冷禅's errands at which he has sent her to find the heir of Huashan's sword
+// school, and at which she has beaten that heir, 封不平, at 华山.
+constexpr int heir_sought = 5, heir_beaten = 6;
 
 // Captions show name codes as they are, so this one speaks of her as 她, the one who watches,
 // and leaves 阿青 the one who strikes.
@@ -33,7 +34,10 @@ void the_threat() {
   say(cast::左冷禅, "小丫头，那本剑谱藏在哪里？乖乖交出来，老夫不与你为难。");
   say(cast::阿青, "什么剑谱？阿青不识字，也不会使剑，每天只晓得赶羊吃草。");
   say(cast::左冷禅, "（一剑挥出，羊儿断作两截）哼，看清楚了？再装糊涂，这便是榜样！");
-  say(cast::封不平, "好剑法！左盟主这一剑干净利落，封某佩服得五体投地。");
+  // Sent to find him, she finds him here: he came to 左冷禅 of his own accord in the meantime.
+  say(cast::封不平, value_of(flag::左冷禅) == heir_sought
+                        ? "好剑法！左盟主满江湖寻我华山剑宗，封某便自己找上门来，果然没有跟错人。"
+                        : "好剑法！左盟主这一剑干净利落，封某佩服得五体投地。");
   say(cast::阿青, "你……你赔我的羊！它又没偷你的东西，你凭什么杀它！");
   say(cast::左冷禅, "赔？老夫再数三声，你若还不开口，下一剑劈的就是你。");
 }
